@@ -1,0 +1,7 @@
+#include "io/number_text.h"
+
+namespace kord {
+
+char DecimalSeparator = '.';
+
+}  // namespace kord

@@ -1,0 +1,22 @@
+#pragma once
+// File errors: the system's errno becomes one of the program's I/O error
+// codes, each with its fixed message.
+
+#include <string>
+
+#include "model/errors.h"
+
+namespace kord {
+
+// 2 file not found, 3 invalid name, 4 too many open files, 5 access denied,
+// 101 disk full; 0 for an errno that has no code of its own.
+int InOutErrorCode(int errnoValue);
+
+// "File not found", ..., or "I/O error N".
+std::string InOutErrorMessage(int code);
+
+// The error for a failed file operation; an unmapped errno becomes the code
+// itself with the message "I/O error N".
+EInOutError InOutErrorFromErrno(int errnoValue);
+
+}  // namespace kord

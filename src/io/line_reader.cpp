@@ -1,0 +1,67 @@
+#include "io/line_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "io/io_error.h"
+
+namespace kord {
+namespace {
+constexpr char kCR = 13;
+constexpr char kLF = 10;
+constexpr char kCtrlZ = 26;
+}  // namespace
+
+LineReader::LineReader(const std::string& path) {
+  do {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) throw InOutErrorFromErrno(errno);
+}
+
+LineReader::~LineReader() { ::close(fd_); }
+
+void LineReader::Refill() {
+  ssize_t n;
+  do {
+    n = ::read(fd_, buffer_, sizeof buffer_);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) throw InOutErrorFromErrno(errno);
+  pos_ = 0;
+  size_ = static_cast<std::size_t>(n);
+  if (n == 0) ended_ = true;
+}
+
+int LineReader::PeekByte() {
+  if (ended_) return -1;
+  if (pos_ == size_) {
+    Refill();
+    if (ended_) return -1;
+  }
+  if (buffer_[pos_] == kCtrlZ) {
+    ended_ = true;
+    return -1;
+  }
+  return static_cast<unsigned char>(buffer_[pos_]);
+}
+
+std::string LineReader::ReadLine() {
+  std::string line;
+  for (;;) {
+    if (PeekByte() < 0) return line;
+    // Take the run of ordinary bytes in the buffer at once.
+    std::size_t end = pos_;
+    while (end < size_ && buffer_[end] != kCR && buffer_[end] != kCtrlZ) ++end;
+    line.append(buffer_ + pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < size_ && buffer_[pos_] == kCR) {
+      ++pos_;
+      if (PeekByte() == kLF) ++pos_;
+      return line;
+    }
+  }
+}
+
+}  // namespace kord

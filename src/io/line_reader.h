@@ -1,0 +1,34 @@
+#pragma once
+// Reads lines from a file by the data file's rules: CR or CR LF ends a line,
+// a lone LF is an ordinary byte, the text ends at the end of the file or at
+// the first Ctrl+Z, lines have any length, and reading past the end yields
+// empty lines.
+
+#include <string>
+
+namespace kord {
+
+class LineReader {
+ public:
+  // Opens an existing file read-only; raises EInOutError.
+  explicit LineReader(const std::string& path);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The next line's text without its line end; raises EInOutError when the
+  // system fails to read.
+  std::string ReadLine();
+
+ private:
+  int PeekByte();  // -1 once the text has ended
+  void Refill();
+
+  int fd_ = -1;
+  bool ended_ = false;
+  std::size_t pos_ = 0;
+  std::size_t size_ = 0;
+  char buffer_[64 * 1024];
+};
+
+}  // namespace kord

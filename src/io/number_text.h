@@ -1,0 +1,32 @@
+#pragma once
+// The three conversions between numbers and text that every number of the
+// program passes through: typed inputs, the bearing data file, the result
+// fields, the progress text and the tabulation file.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/extended.h"
+
+namespace kord {
+
+// The decimal separator of the user's regional settings. The window keeps it
+// up to date; the core only reads it. Default ".".
+extern char DecimalSeparator;
+
+// Text to value. Accepts: spaces, optional sign, digits with at most one
+// DecimalSeparator (at least one of the two), optional exponent ("E"/"e",
+// optional sign, digits), spaces. Anything else, or a value beyond the
+// extended range, raises EConvertError quoting the whole text.
+Extended ParseNumber(std::string_view text);
+Extended ParseNumber(std::string_view text, char separator);
+
+// Value to text, general format with 15 significant digits: fixed notation
+// for 1E-4 <= |value| < 1E15, scientific otherwise; no "+", no trailing zeros.
+std::string FormatNumber(Extended value);
+std::string FormatNumber(Extended value, char separator);
+
+std::string IntToStr(std::int64_t n);
+
+}  // namespace kord

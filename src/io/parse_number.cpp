@@ -1,0 +1,59 @@
+// Second step of ParseNumber: turn the scanned parts into a value.
+
+#include <cmath>
+#include <cstdint>
+
+#include "io/number_scan.h"
+#include "io/number_text.h"
+#include "io/power_of_ten.h"
+
+namespace kord {
+namespace {
+
+[[noreturn]] void ThrowInvalid(std::string_view text) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+// All digits read as one integer, multiplied by 10 and added digit by digit in
+// extended arithmetic. The first 19 digits are gathered in an integer: below
+// 2^64 every step is exact in extended too, so the result is the same.
+Extended AccumulateDigits(std::string_view integerDigits, std::string_view fractionDigits) {
+  std::uint64_t exact = 0;
+  int taken = 0;
+  Extended value = 0;
+  bool inExtended = false;
+  for (std::string_view part : {integerDigits, fractionDigits}) {
+    for (char c : part) {
+      const int digit = c - '0';
+      if (!inExtended) {
+        if (taken < 19) {
+          exact = exact * 10 + static_cast<std::uint64_t>(digit);
+          ++taken;
+          continue;
+        }
+        value = static_cast<Extended>(exact);
+        inExtended = true;
+      }
+      value = value * 10 + digit;
+    }
+  }
+  return inExtended ? value : static_cast<Extended>(exact);
+}
+
+}  // namespace
+
+Extended ParseNumber(std::string_view text, char separator) {
+  const std::optional<ScannedNumber> scanned = ScanNumber(text, separator);
+  if (!scanned) ThrowInvalid(text);
+
+  const Extended digits = AccumulateDigits(scanned->integerDigits, scanned->fractionDigits);
+  const std::int64_t power =
+      static_cast<std::int64_t>(scanned->exponent) - static_cast<std::int64_t>(scanned->fractionDigits.size());
+  Extended value = ScaleByPowerOfTen(digits, power);
+  if (!std::isfinite(value)) ThrowInvalid(text);
+  return scanned->negative ? -value : value;
+}
+
+Extended ParseNumber(std::string_view text) { return ParseNumber(text, DecimalSeparator); }
+
+}  // namespace kord

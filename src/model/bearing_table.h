@@ -1,0 +1,43 @@
+#pragma once
+// The radial stiffness of the three bearing types at three diameters, and the
+// stiffness of a spindle support built from them.
+
+#include <array>
+
+#include "model/calc_selections.h"
+#include "model/extended.h"
+
+namespace kord {
+
+// Samples of one bearing type: stiffness J1..J3 (daN/um) of one bearing at
+// spindle diameters D1..D3 (mm).
+struct TBearingPoints {
+  Extended D1 = 0, D2 = 0, D3 = 0;
+  Extended J1 = 0, J2 = 0, J3 = 0;
+};
+
+// Bearing types 1 to 3 at indices 0 to 2; refilled from the bearing grids at
+// the start of every calculation.
+extern std::array<TBearingPoints, 3> BearingTable;
+
+inline TBearingPoints& BearingType(int type) { return BearingTable[static_cast<std::size_t>(type - 1)]; }
+
+enum class Support { Rear = 1, Front = 2 };
+
+struct Arrangement {
+  int bearingType;
+  int count;
+};
+
+// The bearings of a support for its list index; an index outside the list
+// gives type 1 with no bearings.
+Arrangement SupportArrangement(Support support, int listIndex);
+
+// Per-bearing stiffness of `points` at diameter D by the interpolation method
+// index (0 Lagrange, 1 Newton, 2 piecewise linear, anything else 1.0).
+Ext InterpolateStiffness(const TBearingPoints& points, int method, Ext D);
+
+// Stiffness of the rear or front support at diameter D, daN/um.
+Ext SupportStiffness(const CalcSelections& selections, Support support, Ext D);
+
+}  // namespace kord

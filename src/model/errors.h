@@ -1,0 +1,61 @@
+#pragma once
+// The program's failures. Every error that a command can raise derives from
+// Error, so the window needs one catch to show any of them in its error box.
+
+#include <stdexcept>
+#include <string>
+
+namespace kord {
+
+class Error : public std::runtime_error {
+ public:
+  explicit Error(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+};
+
+// Floating-point faults of the calculation. They are raised by the checked
+// arithmetic in extended.h at the first operation that produces one, so no
+// NaN or infinity ever reaches a result, the window or a file.
+class EMathError : public Error {
+ public:
+  using Error::Error;
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("Floating point overflow") {}
+};
+
+// A number text that does not parse.
+class EConvertError : public Error {
+ public:
+  using Error::Error;
+};
+
+// A failed file operation, with the code that selects its message.
+class EInOutError : public Error {
+ public:
+  EInOutError(int code, const std::string& message) : Error(message), code_(code) {}
+  int ErrorCode() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// The bisection's bracket [50, 150] does not hold a root.
+class ENoRootInBracket : public Error {
+ public:
+  using Error::Error;
+};
+
+}  // namespace kord

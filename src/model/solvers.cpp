@@ -1,0 +1,78 @@
+#include "model/solvers.h"
+
+#include <cstdint>
+
+#include "io/number_text.h"
+#include "model/spindle_equation.h"
+
+namespace kord {
+
+int StopRequested = 0;
+
+namespace {
+
+// Shows iteration n and the current estimate x, lets events run; true when
+// the user asked to stop meanwhile.
+bool ReportAndCheckStop(SolverProgress& progress, std::int64_t n, Ext x) {
+  const std::string count = IntToStr(n);
+  progress.ShowIterationCount(count);
+  progress.ShowStatusText("Расчет... Итерация " + count + "... x=" + FormatNumber(x.value()));
+  progress.ProcessPendingEvents();
+  if (StopRequested == 1) {
+    progress.StopAccepted();
+    return true;
+  }
+  return false;
+}
+
+// The bracket must hold a sign change; otherwise the halving would creep to
+// 150 and present it as the answer.
+void RequireRootInBracket(const CalcSelections& selections, Ext lo, Ext hi, Ext J) {
+  const Ext atLo = StiffnessResidual(selections, lo, J);
+  const Ext atHi = StiffnessResidual(selections, hi, J);
+  if (atLo > 0 && atHi > 0) {
+    throw ENoRootInBracket("Заданная жесткость не достигается при диаметре до 150 мм");
+  }
+  if (atLo < 0 && atHi < 0) {
+    throw ENoRootInBracket("Заданная жесткость обеспечивается уже при диаметре 50 мм");
+  }
+}
+
+}  // namespace
+
+Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J,
+                        Extended Eps) {
+  Ext lo = 50, hi = 150;
+  RequireRootInBracket(selections, lo, hi, J);
+  std::int64_t n = 0;
+  for (;;) {
+    ++n;
+    const Ext mid = (lo + hi) / 2;
+    const Ext atLo = StiffnessResidual(selections, lo, J);
+    const Ext atMid = StiffnessResidual(selections, mid, J);
+    if (atLo * atMid >= 0) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+    const Ext width = hi - lo;
+    if (ReportAndCheckStop(progress, n, (lo + hi) / 2)) return 0;
+    if (Ext(Eps) > width) return mid.value();
+  }
+}
+
+Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J,
+                              Extended Eps) {
+  Ext x = 60;
+  std::int64_t n = 0;
+  for (;;) {
+    ++n;
+    const Ext next = StiffnessResidual(selections, x, J) * 10 + x;
+    const Ext diff = Abs(next - x);
+    x = next;
+    if (ReportAndCheckStop(progress, n, next)) return 0;
+    if (Ext(Eps) > diff) return next.value();
+  }
+}
+
+}  // namespace kord

@@ -1,0 +1,24 @@
+#pragma once
+// The two solvers for StiffnessResidual(D, J) = 0. Both report every
+// iteration, let the window process events, and return 0 once StopRequested
+// is 1.
+
+#include "model/calc_selections.h"
+#include "model/extended.h"
+#include "model/solver_progress.h"
+
+namespace kord {
+
+// 1 = stop; any other value = go on. Reset by every run of the calculation
+// command, set by its Stop role.
+extern int StopRequested;
+
+// Bisection on [50, 150] until the bracket is narrower than Eps. Raises
+// ENoRootInBracket when the residual has the same sign at both ends.
+Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps);
+
+// x = x + 10 F(x) from 60 until a step is smaller than Eps; no iteration limit.
+Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J,
+                              Extended Eps);
+
+}  // namespace kord

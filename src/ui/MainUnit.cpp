@@ -1,0 +1,5 @@
+#include "ui/MainUnit.h"
+
+TMavrenForm::TMavrenForm(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(QStringLiteral("Расчет диаметра шпинделя"));
+}
