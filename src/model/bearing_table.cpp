@@ -4,6 +4,14 @@ namespace kord {
 
 std::array<TBearingPoints, 3> BearingTable{};
 
+Extended& SampleDiameter(TBearingPoints& points, int column) {
+  return column == 1 ? points.D1 : column == 2 ? points.D2 : points.D3;
+}
+
+Extended& SampleStiffness(TBearingPoints& points, int column) {
+  return column == 1 ? points.J1 : column == 2 ? points.J2 : points.J3;
+}
+
 Arrangement SupportArrangement(Support support, int listIndex) {
   // Rear list: "1,1", "2", "3". Front list: "1,1", "1,1,1", "2,2", "3".
   static constexpr std::array<Arrangement, 3> kRear = {{{1, 2}, {2, 1}, {3, 1}}};

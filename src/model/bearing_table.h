@@ -22,6 +22,10 @@ extern std::array<TBearingPoints, 3> BearingTable;
 
 inline TBearingPoints& BearingType(int type) { return BearingTable[static_cast<std::size_t>(type - 1)]; }
 
+// Sample column 1..3 of a bearing type, as the bearing grids number them.
+Extended& SampleDiameter(TBearingPoints& points, int column);
+Extended& SampleStiffness(TBearingPoints& points, int column);
+
 enum class Support { Rear = 1, Front = 2 };
 
 struct Arrangement {

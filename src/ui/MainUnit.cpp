@@ -1,5 +1,318 @@
-#include "ui/MainUnit.h"
+#include "MainUnit.h"
 
-TMavrenForm::TMavrenForm(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Расчет диаметра шпинделя"));
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <iostream>
+
+#include "AboutUnit.h"
+#include "action_button.h"
+#include "decimal_separator_sync.h"
+#include "error_box.h"
+#include "io/bearing_file.h"
+#include "io/number_text.h"
+#include "io/tabulation_file.h"
+#include "message_beep.h"
+#include "model/bearing_table.h"
+#include "model/solvers.h"
+#include "radio_group.h"
+#include "string_grid.h"
+#include "texts.h"
+#include "window_progress.h"
+
+TMavrenForm* MavrenForm = nullptr;
+
+namespace {
+
+kord::Extended ParseText(const QString& text) { return kord::ParseNumber(text.toStdString()); }
+
+// The character a key stroke types, as the input filter sees it: Backspace,
+// Enter, Esc and Ctrl+letter are control characters; keys that type nothing
+// (Delete, arrows, Home, End, Tab) give none.
+bool TypedCharacter(const QKeyEvent* event, QChar* character) {
+  const int key = event->key();
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return false;
+    case Qt::Key_Backspace:
+      *character = QChar(8);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      *character = QChar(13);
+      return true;
+    case Qt::Key_Escape:
+      *character = QChar(27);
+      return true;
+    default:
+      break;
+  }
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
+      key <= Qt::Key_Z) {
+    *character = QChar(key - Qt::Key_A + 1);
+    return true;
+  }
+  const QString text = event->text();
+  if (text.isEmpty() || text.at(0).unicode() == 127) return false;
+  *character = text.at(0);
+  return true;
+}
+
+void CenterOnScreen(QWidget* widget) {
+  const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = widget->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  widget->move(frame.topLeft());
+}
+
+}  // namespace
+
+// The pictures live in the window library; a static library's resources
+// must be registered by hand.
+static void RegisterResources() { Q_INIT_RESOURCE(resources); }
+
+TMavrenForm::TMavrenForm(QWidget* parent)
+    : QMainWindow(parent), selections_(nullptr, nullptr, nullptr, nullptr) {
+  RegisterResources();
+  MavrenForm = this;
+  setupUi(this);
+  selections_ = WindowSelections(ComboBox1, ComboBox2, RadioGroup1, ComboBox3);
+  CompleteForm();
+  ConnectCommands();
+  RunHandler(this, [this] { FormCreate(); });
+  CenterOnScreen(this);
+}
+
+TMavrenForm::~TMavrenForm() {
+  if (MavrenForm == this) MavrenForm = nullptr;
+}
+
+// What the form file cannot say: the fixed size with the menu bar on top, the
+// simple-text status panel, the close glyph, read-only field colours, the
+// grids' look and the bore list's text with no item selected.
+void TMavrenForm::CompleteForm() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/kordmavren.xpm")));
+
+  statusLabel_ = new QLabel(StatusBar1);
+  statusLabel_->setObjectName(QStringLiteral("SimpleText"));
+  StatusBar1->addWidget(statusLabel_, 1);
+  StatusBar1->setFixedHeight(19);
+  setFixedSize(355, MainMenu1->sizeHint().height() + 303);
+
+  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  for (QLineEdit* result : {Edit3, Edit4}) {
+    QPalette palette = result->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    result->setPalette(palette);
+  }
+  for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) StyleAsStringGrid(grid);
+
+  ComboBox3->setCurrentIndex(-1);
+  ComboBox3->setEditText(QStringLiteral("0"));
+}
+
+void TMavrenForm::ConnectCommands() {
+  LinkButtonToAction(RunBtn, RunAct);
+  LinkButtonToAction(ClearBtn, ClearAct);
+  connect(RunAct, &QAction::triggered, this, [this] { RunGuardedCommand(); });
+  connect(ClearAct, &QAction::triggered, this, [this] { RunHandler(this, [this] { ClearActExecute(); }); });
+  connect(miExit, &QAction::triggered, this, [this] { miExitClick(); });
+  connect(miAbout, &QAction::triggered, this, [this] { RunHandler(this, [this] { miAboutClick(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  for (QLineEdit* input : {Edit1, Edit2}) {
+    connect(input, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    input->installEventFilter(this);
+  }
+}
+
+void TMavrenForm::FormCreate() {
+  QGuiApplication::setApplicationDisplayName(MavrenForm->windowTitle());
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
+  ComboBox1->setCurrentIndex(2);
+  ComboBox2->setCurrentIndex(3);
+  PageControl1->setCurrentWidget(TabSheet1);
+  for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
+    SetGridCell(grid, 0, 0, ui_texts::kGridDiameterTitle);
+  }
+  for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
+    SetGridCell(grid, 0, 1, ui_texts::kGridStiffnessTitle);
+  }
+  for (int column = 1; column <= 3; ++column) {
+    const QString diameter = QString::fromStdString(kord::IntToStr(column * 50));
+    for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) SetGridCell(grid, column, 0, diameter);
+  }
+  LoadBearingFile();
+}
+
+void TMavrenForm::LoadBearingFile() {
+  kord::BearingFileLines lines;
+  try {
+    lines = kord::ReadBearingFile();
+  } catch (const kord::EInOutError& error) {
+    std::cerr << ui_texts::kDataFileFailure.arg(QString::fromLatin1(kord::kBearingFileName),
+                                                QString::fromStdString(error.Message()))
+                     .toStdString()
+              << std::endl;
+    terminationRequested_ = true;
+    return;
+  }
+  QTableWidget* const grids[] = {StringGrid1, StringGrid2, StringGrid3};
+  for (int i = 0; i < 9; ++i) {
+    SetGridCell(grids[i / 3], i % 3 + 1, 1,
+                DecodeCp1251(QByteArray::fromStdString(lines[static_cast<std::size_t>(i)])));
+  }
+}
+
+void TMavrenForm::CopyGridsToBearingTable() {
+  const QTableWidget* grids[] = {StringGrid1, StringGrid2, StringGrid3};
+  for (int type = 1; type <= 3; ++type) {
+    kord::TBearingPoints& points = kord::BearingType(type);
+    for (int column = 1; column <= 3; ++column) {
+      kord::SampleDiameter(points, column) = ParseText(GridCell(grids[type - 1], column, 0));
+      kord::SampleStiffness(points, column) = ParseText(GridCell(grids[type - 1], column, 1));
+    }
+  }
+}
+
+void TMavrenForm::RunGuardedCommand() {
+  RunHandler(this, [this] { RunActExecute(); });
+  if (closeAfterRun_ && !calculating_) close();
+}
+
+void TMavrenForm::RunActExecute() {
+  kord::StopRequested = 0;
+  kord::Extended result = 0;
+  if (RunAct->text() != ui_texts::kRunCaption) {  // executed while running: Stop
+    RunAct->setText(ui_texts::kRunCaption);
+    kord::StopRequested = 1;
+    return;
+  }
+
+  CopyGridsToBearingTable();
+  const kord::Extended J = ParseText(Edit1->text());
+  const kord::Extended Eps = ParseText(Edit2->text());
+  Edit3->clear();
+  if (J == 0 || Eps == 0) return;
+
+  ClearAct->setEnabled(false);
+  RunAct->setText(ui_texts::kStopCaption);
+  calculating_ = true;
+  try {
+    kord::WriteTabulationFile(selections_, J);
+    WindowProgress progress(Edit4, [this](const QString& text) { SetStatusText(text); }, ClearAct);
+    switch (RadioGroupIndex(RadioGroup2)) {
+      case 0:
+        result = kord::SolveBisection(selections_, progress, J, Eps);
+        break;
+      case 1:
+        result = kord::SolveSimpleIteration(selections_, progress, J, Eps);
+        break;
+      default:
+        break;
+    }
+  } catch (...) {
+    calculating_ = false;
+    ReturnToIdle();  // nothing runs any more: the command must say so before the error shows
+    throw;
+  }
+  calculating_ = false;
+
+  if (kord::StopRequested == 1) {
+    ClearAct->setEnabled(true);
+    return;
+  }
+  Edit3->setText(QString::fromStdString(kord::FormatNumber(result)));
+  SetStatusText(QString());
+  ClearAct->setEnabled(true);
+  RunAct->setText(ui_texts::kRunCaption);
+}
+
+void TMavrenForm::ReturnToIdle() {
+  RunAct->setText(ui_texts::kRunCaption);
+  ClearAct->setEnabled(true);
+}
+
+void TMavrenForm::ClearActExecute() {
+  SetStatusText(ui_texts::kClearingStatus);
+  QCoreApplication::processEvents();  // paint the status text before the fields change
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
+  // On a hidden page Qt keeps the request and focuses Edit1 once "Расчеты"
+  // shows again; the Clear itself always completes.
+  Edit1->setFocus();
+  ClearAct->setEnabled(false);
+  SetStatusText(QString());
+}
+
+void TMavrenForm::Edit2KeyPress(QLineEdit* sender, QChar& key) {
+  const QChar separator = QLatin1Char(kord::DecimalSeparator);
+  const bool allowed = key == QChar(8) || (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == separator;
+  if (!allowed) {
+    key = QChar();
+    MessageBeep(kBeepRefusedChar);
+    return;
+  }
+  if (key == separator && sender->text().contains(separator)) {
+    key = QChar();
+    MessageBeep(kBeepOk);
+    return;
+  }
+  if (key == separator && sender->text().isEmpty()) {
+    sender->setText(QStringLiteral("0") + separator);
+    sender->setCursorPosition(2);
+    key = QChar();
+  }
+}
+
+void TMavrenForm::Edit2Change() {
+  ClearAct->setEnabled(true);
+  RunAct->setEnabled(true);
+}
+
+void TMavrenForm::miExitClick() { close(); }
+
+void TMavrenForm::miAboutClick() {
+  if (!AboutBox) AboutBox = new TAboutBox(this);
+  CenterOnScreen(AboutBox);
+  AboutBox->exec();
+}
+
+QString TMavrenForm::StatusText() const { return statusLabel_->text(); }
+
+void TMavrenForm::SetStatusText(const QString& text) { statusLabel_->setText(text); }
+
+bool TMavrenForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit2)) {
+    QChar key;
+    if (!TypedCharacter(static_cast<QKeyEvent*>(event), &key)) return false;
+    Edit2KeyPress(static_cast<QLineEdit*>(watched), key);
+    return key.isNull();  // a swallowed key stroke never reaches the field
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMavrenForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparatorFromSystem();
+  QMainWindow::changeEvent(event);
+}
+
+// Closing during a run stops it first; the window closes once the running
+// command has returned, so the calculation never goes on without it.
+void TMavrenForm::closeEvent(QCloseEvent* event) {
+  if (calculating_) {
+    RunAct->setText(ui_texts::kRunCaption);
+    kord::StopRequested = 1;
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }

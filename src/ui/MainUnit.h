@@ -1,9 +1,58 @@
 #pragma once
+// The main window: three pages ("Расчеты", "Подшипники", "Выбор методов"),
+// the menu, the Run/Stop and Clear commands and the status bar.
 
 #include <QMainWindow>
+#include <memory>
 
-class TMavrenForm : public QMainWindow {
+#include "ui_MainUnit.h"
+#include "window_selections.h"
+
+class QLabel;
+class QLineEdit;
+
+class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   Q_OBJECT
+
  public:
   explicit TMavrenForm(QWidget* parent = nullptr);
+  ~TMavrenForm() override;
+
+  // True when start-up failed (the bearing data could not be read) and the
+  // program must end without showing the window.
+  bool TerminationRequested() const { return terminationRequested_; }
+
+  QString StatusText() const;
+
+  // Command handlers, public so that tests can drive them like the platform.
+  void FormCreate();
+  void RunActExecute();
+  void ClearActExecute();
+  void Edit2KeyPress(QLineEdit* sender, QChar& key);
+  void Edit2Change();
+  void miExitClick();
+  void miAboutClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CompleteForm();
+  void ConnectCommands();
+  void LoadBearingFile();
+  void CopyGridsToBearingTable();
+  void SetStatusText(const QString& text);
+  void ReturnToIdle();
+  void RunGuardedCommand();
+
+  WindowSelections selections_;
+  QLabel* statusLabel_ = nullptr;
+  bool terminationRequested_ = false;
+  bool calculating_ = false;   // between the start of a run and its return
+  bool closeAfterRun_ = false;  // the window was closed during a run
 };
+
+// The one main window, as the handlers refer to it.
+extern TMavrenForm* MavrenForm;

@@ -1,0 +1,30 @@
+#pragma once
+// The error box every command's failure ends in, and the guard that keeps
+// exceptions from unwinding through Qt's event loop.
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+// The message as the box shows it: a full stop is appended when the text is
+// not empty and its last character sorts after ".".
+QString ErrorBoxText(const QString& message);
+
+// Stop icon, one OK button, the application title as caption; modal.
+void ShowErrorBox(QWidget* parent, const QString& message);
+
+// Runs a command handler; any exception it raises is shown in the error box
+// and the program goes on.
+template <typename Handler>
+void RunHandler(QWidget* parent, Handler&& handler) {
+  QString message;
+  try {
+    std::forward<Handler>(handler)();
+    return;
+  } catch (const std::exception& e) {
+    message = QString::fromUtf8(e.what());
+  }
+  ShowErrorBox(parent, message);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The bearing grids: 4 x 2 cells of text, column 0 the row titles.
+
+#include <QByteArray>
+#include <QString>
+
+class QTableWidget;
+
+// Gives the grid its look: no headers or scroll bars, column 0 shaded like a
+// fixed title column, cells not editable.
+void StyleAsStringGrid(QTableWidget* grid);
+
+QString GridCell(const QTableWidget* grid, int column, int row);
+void SetGridCell(QTableWidget* grid, int column, int row, const QString& text);
+
+// The data file is single-byte text in Windows code page 1251.
+QString DecodeCp1251(const QByteArray& bytes);

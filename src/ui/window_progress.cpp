@@ -1,0 +1,15 @@
+#include "window_progress.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+void WindowProgress::ShowIterationCount(const std::string& text) {
+  iterationField_->setText(QString::fromStdString(text));
+}
+
+void WindowProgress::ShowStatusText(const std::string& text) { setStatusText_(QString::fromStdString(text)); }
+
+void WindowProgress::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void WindowProgress::StopAccepted() { clearAction_->setEnabled(true); }

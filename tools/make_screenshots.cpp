@@ -1,0 +1,95 @@
+// Drives the real window through the states README.md shows and saves a
+// picture of each: the three pages, a finished run, a stopped run, an error
+// box and the About dialog. Run it in a folder that holds KordMavren.con,
+// under a display (xvfb-run) or the offscreen platform; argument: the output
+// folder.
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "ui/AboutUnit.h"
+#include "ui/MainUnit.h"
+#include "ui/decimal_separator_sync.h"
+#include "io/number_text.h"
+#include "model/solvers.h"
+
+namespace {
+
+QString outputDir;
+
+void Save(QWidget* widget, const QString& name) {
+  widget->grab().save(QDir(outputDir).filePath(name + QStringLiteral(".png")));
+}
+
+// Runs `open`, which shows a modal dialog; grabs the dialog once it is up and
+// closes it with `close`.
+void GrabModal(const std::function<void()>& open, const QString& name,
+               const std::function<void(QWidget*)>& close) {
+  QTimer::singleShot(200, [name, close] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    Save(dialog, name);
+    close(dialog);
+  });
+  open();
+}
+
+void Settle() {
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  kord::DecimalSeparator = ',';
+
+  TMavrenForm form;
+  if (form.TerminationRequested()) return 1;
+  form.show();
+  Settle();
+
+  form.PageControl1->setCurrentWidget(form.TabSheet2);
+  Settle();
+  Save(&form, QStringLiteral("page-bearings"));
+  form.PageControl1->setCurrentWidget(form.TabSheet3);
+  Settle();
+  Save(&form, QStringLiteral("page-methods"));
+  form.PageControl1->setCurrentWidget(form.TabSheet1);
+  Settle();
+  Save(&form, QStringLiteral("page-main"));
+
+  // An input the calculation cannot read.
+  form.Edit1->setText(QStringLiteral("0,5,"));
+  GrabModal([&] { form.RunAct->trigger(); }, QStringLiteral("error-box"),
+            [](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); });
+
+  form.Edit1->setText(QStringLiteral("100"));
+  form.Edit2->setText(QStringLiteral("0,001"));
+  form.RunAct->trigger();
+  Settle();
+  Save(&form, QStringLiteral("run-finished"));
+
+  // A simple iteration that does not settle, stopped after a few iterations.
+  form.RadioGroup2Item1->setChecked(true);
+  int reports = 0;
+  QTimer stopper;
+  QObject::connect(&stopper, &QTimer::timeout, [&] {
+    if (++reports == 3) form.RunAct->trigger();
+  });
+  stopper.start(50);
+  form.Edit2->setText(QStringLiteral("0,0000000000000000000001"));
+  form.RunAct->trigger();
+  stopper.stop();
+  Settle();
+  Save(&form, QStringLiteral("run-stopped"));
+  form.RadioGroup2Item0->setChecked(true);
+
+  GrabModal([&] { form.miAbout->trigger(); }, QStringLiteral("about"),
+            [](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+  return 0;
+}
