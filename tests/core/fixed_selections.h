@@ -22,7 +22,8 @@ class FixedSelections : public CalcSelections {
   std::string BoreText() const override { return bore; }
 };
 
-// The shipped bearing data: per-bearing stiffness at 50, 100 and 150 mm.
+// The shipped bearing data (data/KordMavren.con): per-bearing stiffness at
+// 50, 100 and 150 mm.
 inline void LoadShippedBearingTable() {
   BearingTable[0] = {50, 100, 150, 25, 45, 60};
   BearingTable[1] = {50, 100, 150, 60, 110, 150};
