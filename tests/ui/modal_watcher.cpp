@@ -1,0 +1,45 @@
+#include "modal_watcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+ModalWatcher::ModalWatcher() {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+  timer_.start(5);
+}
+
+void ModalWatcher::Poll() {
+  QWidget* dialog = QApplication::activeModalWidget();
+  if (!dialog || !dialog->isVisible()) return;
+  if (!expected_.empty()) {
+    Handler handler = std::move(expected_.front());
+    expected_.pop_front();
+    handler(dialog);
+    return;
+  }
+  auto* box = qobject_cast<QMessageBox*>(dialog);
+  unexpected_ << dialog->windowTitle() + QStringLiteral(": ") + (box ? box->text() : QString());
+  if (auto* modal = qobject_cast<QDialog*>(dialog)) {
+    modal->reject();
+  } else {
+    dialog->close();
+  }
+}
+
+ModalWatcher::Handler ReadErrorBox(ErrorBoxSeen* seen) {
+  return [seen](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (!box) {
+      seen->caption = QStringLiteral("<not a message box>");
+      static_cast<QDialog*>(dialog)->reject();
+      return;
+    }
+    seen->caption = box->windowTitle();
+    seen->text = box->text();
+    seen->criticalIcon = box->icon() == QMessageBox::Critical;
+    seen->buttonCount = box->buttons().size();
+    box->button(QMessageBox::Ok)->click();
+  };
+}

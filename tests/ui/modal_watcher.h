@@ -1,0 +1,40 @@
+#pragma once
+// Watches for modal dialogs while a test drives the window. A test says which
+// dialogs it expects, in order, with a handler that reads and closes each; a
+// dialog nobody expected is closed and recorded, and fails the test.
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+class QWidget;
+
+class ModalWatcher {
+ public:
+  using Handler = std::function<void(QWidget* dialog)>;
+
+  ModalWatcher();
+  void Expect(Handler handler) { expected_.push_back(std::move(handler)); }
+  int PendingExpectations() const { return static_cast<int>(expected_.size()); }
+  const QStringList& Unexpected() const { return unexpected_; }
+
+ private:
+  void Poll();
+
+  QTimer timer_;
+  std::deque<Handler> expected_;
+  QStringList unexpected_;
+};
+
+// What an error box showed.
+struct ErrorBoxSeen {
+  QString caption;
+  QString text;
+  bool criticalIcon = false;
+  int buttonCount = 0;
+};
+
+// A handler that records the error box and presses its OK button.
+ModalWatcher::Handler ReadErrorBox(ErrorBoxSeen* seen);

@@ -1,0 +1,181 @@
+// The Run/Stop command: a complete run, refused inputs, errors, a stop, and
+// closing the window while a calculation runs.
+
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/unprivileged_file_access.h"
+#include "io/number_text.h"
+#include "model/solvers.h"
+#include "window_fixture.h"
+
+namespace {
+
+int CountLines(const std::string& text) {
+  int lines = 0;
+  for (std::size_t pos = 0; (pos = text.find("\r\n", pos)) != std::string::npos; pos += 2) ++lines;
+  return lines;
+}
+
+void ExpectIdle(TMavrenForm& f) {
+  EXPECT_EQ(f.RunAct->text(), QStringLiteral("Расчет"));
+  EXPECT_EQ(f.RunBtn->text(), QStringLiteral("Расчет"));
+  EXPECT_TRUE(f.ClearAct->isEnabled());
+  EXPECT_TRUE(f.ClearBtn->isEnabled());
+}
+
+TEST_F(WindowTest, CompleteBisectionRunShowsDiameterAndWritesTheTable) {
+  TMavrenForm& f = Form();
+  f.Edit1->setText(QStringLiteral("100"));
+  f.Edit2->setText(QStringLiteral("0,001"));
+  ClickRun();
+
+  const std::string table = ReadOutput();
+  EXPECT_EQ(CountLines(table), 101);
+  EXPECT_EQ(table.rfind("0 50 ", 0), 0u);
+  // Halving a 100 mm bracket below 0.001 takes 17 iterations.
+  EXPECT_EQ(f.Edit4->text(), QStringLiteral("17"));
+  const kord::Extended D = kord::ParseNumber(f.Edit3->text().toStdString());
+  EXPECT_GT(D, 50);
+  EXPECT_LT(D, 150);
+  EXPECT_TRUE(f.StatusText().isEmpty());
+  ExpectIdle(f);
+}
+
+TEST_F(WindowTest, ZeroInputIsRefusedSilently) {
+  TMavrenForm& f = Form();
+  f.Edit3->setText(QStringLiteral("old"));
+  for (const auto& [j, eps] : {std::pair{"0", "0,1"}, std::pair{"100", "0"}}) {
+    f.Edit1->setText(QString::fromLatin1(j));
+    f.Edit2->setText(QString::fromLatin1(eps));
+    ClickRun();
+    EXPECT_TRUE(f.Edit3->text().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(OutputPath()));
+    ExpectIdle(f);
+  }
+}
+
+TEST_F(WindowTest, UnreadableInputShowsConversionErrorAndStaysIdle) {
+  TMavrenForm& f = Form();
+  f.Edit3->setText(QStringLiteral("86"));
+  f.Edit2->setText(QStringLiteral("0,1"));
+  ErrorBoxSeen seen;
+  watcher_->Expect(ReadErrorBox(&seen));
+  ClickRun();
+  Settle();
+  EXPECT_EQ(seen.caption, QStringLiteral("Расчет диаметра шпинделя"));
+  EXPECT_EQ(seen.text, QStringLiteral("'' is not a valid floating point value."));
+  EXPECT_TRUE(seen.criticalIcon);
+  EXPECT_EQ(seen.buttonCount, 1);
+  EXPECT_EQ(f.Edit3->text(), QStringLiteral("86"));
+  EXPECT_FALSE(std::filesystem::exists(OutputPath()));
+  ExpectIdle(f);
+}
+
+TEST_F(WindowTest, FileErrorReturnsTheCommandToIdleBeforeTheBoxShows) {
+  TMavrenForm& f = Form();
+  kord::testing::WriteBytes(OutputPath(), "old table");
+  std::filesystem::permissions(OutputPath(), std::filesystem::perms::owner_read);
+  f.Edit1->setText(QStringLiteral("100"));
+  f.Edit2->setText(QStringLiteral("0,1"));
+
+  ErrorBoxSeen seen;
+  QString captionWhileShown;
+  watcher_->Expect([&](QWidget* box) {
+    captionWhileShown = f.RunAct->text();
+    ReadErrorBox(&seen)(box);
+  });
+  {
+    kord::testing::UnprivilegedFileAccess asUser;
+    ClickRun();
+    Settle();
+  }
+  EXPECT_EQ(seen.text, QStringLiteral("File access denied."));
+  EXPECT_EQ(captionWhileShown, QStringLiteral("Расчет"));
+  EXPECT_EQ(ReadOutput(), "old table");
+  EXPECT_TRUE(f.Edit3->text().isEmpty());
+  EXPECT_TRUE(f.Edit4->text().isEmpty());  // the solver never ran
+  ExpectIdle(f);
+}
+
+TEST_F(WindowTest, RequiredStiffnessOutOfReachIsReportedNotAnswered) {
+  TMavrenForm& f = Form();
+  f.Edit1->setText(QStringLiteral("1000"));
+  f.Edit2->setText(QStringLiteral("0,1"));
+  ErrorBoxSeen seen;
+  watcher_->Expect(ReadErrorBox(&seen));
+  ClickRun();
+  Settle();
+  EXPECT_EQ(seen.text, QStringLiteral("Заданная жесткость не достигается при диаметре до 150 мм."));
+  EXPECT_TRUE(f.Edit3->text().isEmpty());
+  EXPECT_EQ(CountLines(ReadOutput()), 101);  // the table was written before the solver
+  ExpectIdle(f);
+}
+
+// A simple iteration with a precision it cannot reach runs until Stop.
+void StartEndlessIteration(TMavrenForm& f) {
+  f.RadioGroup2Item1->setChecked(true);
+  f.Edit1->setText(QStringLiteral("100"));
+  f.Edit2->setText(QStringLiteral("0,00000000000000000000000001"));
+}
+
+TEST_F(WindowTest, StopDuringSimpleIterationFreezesProgressAndEnablesClear) {
+  TMavrenForm& f = Form();
+  StartEndlessIteration(f);
+  QString captionWhileRunning;
+  bool clearEnabledWhileRunning = true;
+  QTimer::singleShot(50, [&] {
+    captionWhileRunning = f.RunBtn->text();
+    clearEnabledWhileRunning = f.ClearAct->isEnabled();
+    QTest::mouseClick(f.RunBtn, Qt::LeftButton);
+  });
+  ClickRun();  // returns once the stop took effect
+
+  EXPECT_EQ(captionWhileRunning, QStringLiteral("Стоп"));
+  EXPECT_FALSE(clearEnabledWhileRunning);
+  EXPECT_TRUE(f.Edit3->text().isEmpty());
+  const QString n = f.Edit4->text();
+  EXPECT_GT(n.toInt(), 0);
+  EXPECT_TRUE(f.StatusText().startsWith(QStringLiteral("Расчет... Итерация ") + n + QStringLiteral("... x=")))
+      << f.StatusText().toStdString();
+  EXPECT_EQ(kord::StopRequested, 1);
+  ExpectIdle(f);
+  EXPECT_EQ(CountLines(ReadOutput()), 101);
+
+  // The next run starts afresh and completes.
+  f.RadioGroup2Item0->setChecked(true);
+  f.Edit2->setText(QStringLiteral("0,1"));
+  ClickRun();
+  EXPECT_EQ(f.Edit4->text(), QStringLiteral("10"));
+  EXPECT_FALSE(f.Edit3->text().isEmpty());
+  ExpectIdle(f);
+}
+
+TEST_F(WindowTest, ClosingDuringRunStopsItAndThenCloses) {
+  TMavrenForm& f = Form();
+  StartEndlessIteration(f);
+  bool visibleAfterCloseRequest = false;
+  QTimer::singleShot(50, [&] {
+    f.close();
+    visibleAfterCloseRequest = f.isVisible();
+  });
+  ClickRun();
+  Settle();
+  EXPECT_TRUE(visibleAfterCloseRequest);  // not while the handler still ran
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(kord::StopRequested, 1);
+}
+
+TEST_F(WindowTest, ArrangementListReachesTheCalculation) {
+  TMavrenForm& f = Form();
+  f.Edit1->setText(QStringLiteral("60"));
+  f.Edit2->setText(QStringLiteral("0,1"));
+  ClickRun();
+  const QString withStartUpArrangement = f.Edit3->text();
+  f.ComboBox2->setCurrentIndex(0);  // front "1,1": a weaker front support
+  ClickRun();
+  EXPECT_NE(f.Edit3->text(), withStartUpArrangement);
+}
+
+}  // namespace

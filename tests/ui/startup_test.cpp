@@ -1,0 +1,98 @@
+// The window as it opens: defaults, grids from the data file, commands.
+
+#include <QApplication>
+#include <QTest>
+
+#include "window_fixture.h"
+#include "ui/string_grid.h"
+
+namespace {
+
+TEST_F(WindowTest, OpensOnCalculationPageWithDefaults) {
+  TMavrenForm& f = Form();
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Расчет диаметра шпинделя"));
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), f.windowTitle());
+  EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
+  for (QLineEdit* field : {f.Edit1, f.Edit2, f.Edit3, f.Edit4}) EXPECT_TRUE(field->text().isEmpty());
+  EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("3"));
+  EXPECT_EQ(f.ComboBox2->currentText(), QStringLiteral("3"));
+  EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("0"));
+  EXPECT_EQ(f.ComboBox3->currentIndex(), -1);
+  EXPECT_TRUE(f.RadioGroup1Item0->isChecked());
+  EXPECT_TRUE(f.RadioGroup2Item0->isChecked());
+  EXPECT_TRUE(f.StatusText().isEmpty());
+  EXPECT_EQ(f.size(), QSize(355, f.MainMenu1->height() + 303));
+  EXPECT_EQ(f.PageControl1->size(), QSize(355, 284));
+}
+
+TEST_F(WindowTest, CommandsShowTheirActions) {
+  TMavrenForm& f = Form();
+  EXPECT_EQ(f.RunBtn->text(), QStringLiteral("Расчет"));
+  EXPECT_EQ(f.RunBtn->toolTip(), QStringLiteral("Запустить расчет"));
+  EXPECT_EQ(f.ClearBtn->text(), QStringLiteral("Очистить"));
+  EXPECT_EQ(f.ClearBtn->toolTip(), QStringLiteral("Очисить результаты"));
+  EXPECT_TRUE(f.RunAct->isEnabled());
+  EXPECT_TRUE(f.ClearAct->isEnabled());
+  EXPECT_EQ(f.ClearAct->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(f.miExit->shortcut(), QKeySequence(Qt::Key_F10));
+  EXPECT_EQ(f.miExit->text(), QStringLiteral("Вы&ход"));
+  const QList<QAction*> fileMenu = f.miFile->actions();
+  ASSERT_EQ(fileMenu.size(), 4);
+  EXPECT_EQ(fileMenu[0], f.RunAct);
+  EXPECT_EQ(fileMenu[1], f.ClearAct);
+  EXPECT_TRUE(fileMenu[2]->isSeparator());
+  EXPECT_EQ(fileMenu[3], f.miExit);
+  EXPECT_EQ(f.miHelp->actions(), QList<QAction*>{f.miAbout});
+}
+
+TEST_F(WindowTest, TabOrderOfCalculationPage) {
+  TMavrenForm& f = Form();
+  const QList<QWidget*> expected = {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.RunBtn,
+                                    f.ClearBtn,  f.Edit1,     f.Edit2,     f.BitBtn1};
+  f.ComboBox1->setFocus();
+  Settle();
+  for (int i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "step " << i;
+  }
+}
+
+TEST_F(WindowTest, GridsHoldTitlesDiametersAndFileTexts) {
+  TMavrenForm& f = Form();
+  const char* stiffness[3][3] = {{"25", "45", "60"}, {"60", "110", "150"}, {"100", "220", "330"}};
+  const QTableWidget* grids[] = {f.StringGrid1, f.StringGrid2, f.StringGrid3};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(GridCell(grids[k], 0, 0), QStringLiteral("d, мм"));
+    EXPECT_EQ(GridCell(grids[k], 0, 1), QStringLiteral("jп, даН/мкм"));
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_EQ(GridCell(grids[k], c, 0), QString::number(c * 50));
+      EXPECT_EQ(GridCell(grids[k], c, 1), QString::fromLatin1(stiffness[k][c - 1]));
+    }
+  }
+}
+
+class OddDataFileTest : public WindowTest {
+  std::string DataFile() const override {
+    // Spaces kept, a code page 1251 text, a short file.
+    return " 25 \r\n\xc4\xe0\r\n60";
+  }
+};
+
+TEST_F(OddDataFileTest, CellsShowLinesAsTheyStandInCodePage1251) {
+  EXPECT_EQ(GridCell(Form().StringGrid1, 1, 1), QStringLiteral(" 25 "));
+  EXPECT_EQ(GridCell(Form().StringGrid1, 2, 1), QStringLiteral("Да"));
+  EXPECT_EQ(GridCell(Form().StringGrid1, 3, 1), QStringLiteral("60"));
+  EXPECT_EQ(GridCell(Form().StringGrid3, 3, 1), QString());
+}
+
+TEST_F(WindowTest, ExitClosesTheWindow) {
+  QTest::keyClick(&Form(), Qt::Key_F10);
+  EXPECT_FALSE(Form().isVisible());
+}
+
+TEST_F(WindowTest, CloseButtonClosesTheWindow) {
+  QTest::mouseClick(Form().BitBtn1, Qt::LeftButton);
+  EXPECT_FALSE(Form().isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "window_fixture.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "io/number_text.h"
+#include "model/solvers.h"
+#include "ui/message_beep.h"
+#include "ui/shell_open.h"
+
+void WindowTest::SetUp() {
+  kord::testing::WriteBytes(folder_.File("KordMavren.con"), DataFile());
+  previousFolder_ = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.Path());
+  kord::DecimalSeparator = ',';
+  kord::StopRequested = 0;
+  SetMessageBeepPlayer([this](unsigned type) { beeps_.push_back(type); });
+  SetShellOpener([this](const QString& target) { shellTargets_.push_back(target); });
+  watcher_ = std::make_unique<ModalWatcher>();
+  form_ = std::make_unique<TMavrenForm>();
+  QObject::connect(form_->Edit1, &QLineEdit::textChanged, [this] { ++changeCount_; });
+  QObject::connect(form_->Edit2, &QLineEdit::textChanged, [this] { ++changeCount_; });
+  if (!form_->TerminationRequested()) {
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  }
+}
+
+void WindowTest::TearDown() {
+  Settle();
+  EXPECT_TRUE(watcher_->Unexpected().isEmpty()) << watcher_->Unexpected().join(QStringLiteral("; ")).toStdString();
+  EXPECT_EQ(watcher_->PendingExpectations(), 0) << "an expected dialog never showed";
+  form_.reset();
+  watcher_.reset();
+  SetMessageBeepPlayer({});
+  SetShellOpener({});
+  std::filesystem::current_path(previousFolder_);
+}
+
+void WindowTest::Type(QWidget* widget, const QString& text) {
+  for (QChar c : text) QTest::keyClick(widget, c.toLatin1());
+}
+
+void WindowTest::ClickRun() { QTest::mouseClick(form_->RunBtn, Qt::LeftButton); }
+
+void WindowTest::Settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// One fixture for the window suites: a temporary working folder holding the
+// bearing data, the real main window shown on the offscreen platform, the
+// decimal separator of the Russian setting, recorded beeps and shell targets,
+// and a watcher for modal dialogs.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/temp_folder.h"
+#include "modal_watcher.h"
+#include "ui/MainUnit.h"
+
+inline constexpr const char* kShippedData = "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n";
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Data file bytes for the next window; SetUp uses the shipped values.
+  virtual std::string DataFile() const { return kShippedData; }
+
+  TMavrenForm& Form() { return *form_; }
+  std::string OutputPath() const { return folder_.File("KordMavren.out"); }
+  std::string ReadOutput() const { return kord::testing::ReadBytes(OutputPath()); }
+
+  // Types text into a field with real key events.
+  void Type(QWidget* widget, const QString& text);
+  // Runs the calculation as a click on "Расчет" would.
+  void ClickRun();
+  // Lets queued events run.
+  static void Settle();
+
+  kord::testing::TempFolder folder_;
+  std::unique_ptr<TMavrenForm> form_;
+  std::vector<unsigned> beeps_;
+  std::vector<QString> shellTargets_;
+  std::unique_ptr<ModalWatcher> watcher_;
+  int changeCount_ = 0;
+
+ private:
+  std::filesystem::path previousFolder_;
+};
