@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test screenshots clean
 
 all: build
 
@@ -25,6 +25,12 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
+
+# Pictures of the window for README.md, taken from the real program under Xvfb.
+screenshots: build
+	@rm -rf $(BUILD)/shots && mkdir -p $(BUILD)/shots docs
+	@cp data/KordMavren.con $(BUILD)/shots/
+	cd $(BUILD)/shots && xvfb-run -a -s "-screen 0 1024x768x24" ../tools/make_screenshots $(CURDIR)/docs
 
 clean:
 	rm -rf $(BUILD)
