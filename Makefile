@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test screenshots clean
+.PHONY: all deps configure build run test package install screenshots clean
 
 all: build
 
@@ -25,6 +25,15 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
+
+# The Debian package (build/kordmavren_*.deb) and a plain install
+# (PREFIX=/usr/local by default; DESTDIR works as usual).
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Pictures of the window for README.md, taken from the real program under Xvfb.
 screenshots: build

@@ -1,0 +1,49 @@
+// Preloaded into the installed program by the package test: once the main
+// window shows, it types a required stiffness and a precision, presses
+// "Расчет", prints what the window shows and closes it, ending the program.
+// It finds the controls by their names only, like a user finds them by eye.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void PrintLine(const QString& name, const QString& value) {
+  std::printf("%s=%s\n", qPrintable(name), qPrintable(value));
+  std::fflush(stdout);
+}
+
+void DriveWindow(QWidget* window) {
+  window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("100"));
+  window->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("0.1"));
+  window->findChild<QPushButton*>(QStringLiteral("RunBtn"))->click();
+  PrintLine(QStringLiteral("Edit3"), window->findChild<QLineEdit*>(QStringLiteral("Edit3"))->text());
+  PrintLine(QStringLiteral("Edit4"), window->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text());
+  window->close();
+}
+
+void StartDriving() {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, [poll] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() != QStringLiteral("MavrenForm") || !window->isVisible()) continue;
+      poll->stop();
+      PrintLine(QStringLiteral("window"), window->windowTitle());
+      DriveWindow(window);
+      return;
+    }
+  });
+  poll->start(20);
+  // Never leave a stuck program behind.
+  QTimer::singleShot(30000, qApp, [] {
+    PrintLine(QStringLiteral("timeout"), QStringLiteral("no window"));
+    QCoreApplication::exit(3);
+  });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDriving)
