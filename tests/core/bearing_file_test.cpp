@@ -1,0 +1,147 @@
+#include "io/bearing_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/errors.h"
+#include "open_descriptors.h"
+#include "temp_folder.h"
+#include "unprivileged_file_access.h"
+
+namespace kord {
+namespace {
+
+using testing::TempFolder;
+using testing::WriteBytes;
+using namespace std::string_literals;
+
+constexpr std::size_t kReaderBuffer = 64 * 1024;
+
+struct LineCase {
+  std::string name;
+  std::string bytes;
+  std::vector<std::string> lines;  // the first ones; the rest are empty
+};
+
+std::vector<LineCase> LineCases() {
+  const std::string fill(kReaderBuffer - 1, 'x');    // CR lands on the buffer's last byte
+  const std::string fullBuffer(kReaderBuffer, 'x');  // CR lands on the next buffer's first byte
+  const std::string megabyte(1 << 20, '7');
+  return {
+      {"nine CR LF lines keep their spaces",
+       " 25\r\n45 \r\n 60 \r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n",
+       {" 25", "45 ", " 60 ", "60", "110", "150", "100", "220", "330"}},
+      {"five lines", "25\r\n45\r\n60\r\n60\r\n110\r\n", {"25", "45", "60", "60", "110"}},
+      {"empty file", "", {}},
+      {"lines after the ninth are ignored",
+       "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {"ninth line without a line end", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n330",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "330"}},
+      {"lone CR ends a line", "25\r45\r60\r60\r110\r150\r100\r220\r330\r",
+       {"25", "45", "60", "60", "110", "150", "100", "220", "330"}},
+      {"CR then CR LF is an empty line", "25\r\r\n45\r\n", {"25", "", "45"}},
+      {"LF after a CR LF starts the next line", "25\r\n\n45\r\n", {"25", "\n45"}},
+      {"LF alone does not end a line", "25\n45\n60\n", {"25\n45\n60\n"}},
+      {"Ctrl+Z right after the sixth line end",
+       "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n\x1a" "100\r\n220\r\n330\r\n",
+       {"25", "45", "60", "60", "110", "150"}},
+      {"Ctrl+Z in the middle of a line", "25\r\n4\x1a" "5\r\n60\r\n", {"25", "4"}},
+      {"CR followed by Ctrl+Z", "25\r\x1a" "45\r\n", {"25"}},
+      {"UTF-8 byte-order mark is part of the first line", "\xEF\xBB\xBF" "25\r\n45\r\n",
+       {"\xEF\xBB\xBF" "25", "45"}},
+      {"other bytes pass unchanged", "2\0" "5\r\n\xC0\xFF\t\r\n"s, {"2\0" "5"s, "\xC0\xFF\t"}},
+      {"CR LF split across the read buffer", fill + "\r\n45\r\n", {fill, "45"}},
+      {"CR at the start of the next read buffer", fullBuffer + "\r\n45\r\n", {fullBuffer, "45"}},
+      {"CR then Ctrl+Z across the read buffer", fill + "\r\x1a" "45\r\n", {fill}},
+      {"Ctrl+Z at the start of the next read buffer", fullBuffer + "\x1a" "45\r\n", {fullBuffer}},
+      {"a line of a megabyte is read whole", megabyte + "\r\n45", {megabyte, "45"}},
+  };
+}
+
+TEST(ReadBearingFile, SplitsLinesByTheDataFileRules) {
+  const TempFolder folder;
+  const std::string path = folder.File(kBearingFileName);
+  for (const LineCase& c : LineCases()) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(path, c.bytes);
+    const BearingFileLines lines = ReadBearingFile(path);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string expected = i < c.lines.size() ? c.lines[i] : "";
+      // Compare sizes first so that a mismatch in a long line stays readable.
+      ASSERT_EQ(lines[i].size(), expected.size()) << "line " << i + 1;
+      EXPECT_EQ(lines[i], expected) << "line " << i + 1;
+    }
+  }
+}
+
+TEST(ReadBearingFile, ReadsTheShippedData) {
+  const BearingFileLines lines = ReadBearingFile(KORD_TEST_DATA_DIR "/../../data/KordMavren.con");
+  EXPECT_EQ(lines, (BearingFileLines{"25", "45", "60", "60", "110", "150", "100", "220", "330"}));
+}
+
+// Restores the working directory on leaving the test.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const std::filesystem::path& path) : saved_(std::filesystem::current_path()) {
+    std::filesystem::current_path(path);
+  }
+  ~CurrentDirectory() { std::filesystem::current_path(saved_); }
+
+ private:
+  std::filesystem::path saved_;
+};
+
+TEST(ReadBearingFile, LooksInTheCurrentDirectoryByDefault) {
+  const TempFolder folder;
+  WriteBytes(folder.File("KordMavren.con"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
+  const CurrentDirectory inFolder(folder.Path());
+  EXPECT_EQ(ReadBearingFile(), (BearingFileLines{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+struct FailureCase {
+  const char* name;
+  std::string path;
+  int code;
+  const char* message;
+};
+
+TEST(ReadBearingFile, ReportsFilesThatCannotBeRead) {
+  const TempFolder folder;
+  const std::string unreadable = folder.File("unreadable");
+  std::filesystem::create_directory(unreadable);
+  WriteBytes(unreadable + "/KordMavren.con", "25\r\n");
+  ASSERT_EQ(::chmod((unreadable + "/KordMavren.con").c_str(), 0200), 0);
+  const std::string directory = folder.File("directory");
+  std::filesystem::create_directories(directory + "/KordMavren.con");
+  WriteBytes(folder.File("plain"), "25\r\n");
+
+  const FailureCase cases[] = {
+      {"missing file", folder.File("KordMavren.con"), 2, "File not found"},
+      {"missing folder", folder.File("missing/KordMavren.con"), 2, "File not found"},
+      {"no read permission", unreadable + "/KordMavren.con", 5, "File access denied"},
+      {"a directory of that name", directory + "/KordMavren.con", 5, "File access denied"},
+      {"a file where a folder should be", folder.File("plain/KordMavren.con"), 3, "Invalid filename"},
+  };
+  const testing::UnprivilegedFileAccess asNobody;
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long openBefore = testing::OpenDescriptorCount();
+    try {
+      ReadBearingFile(c.path);
+      ADD_FAILURE() << "no error raised";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.ErrorCode(), c.code);
+      EXPECT_EQ(e.Message(), c.message);
+    }
+    EXPECT_EQ(testing::OpenDescriptorCount(), openBefore) << "the file was left open";
+  }
+}
+
+}  // namespace
+}  // namespace kord
