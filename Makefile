@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test package install screenshots clean
+.PHONY: all deps configure build run test fuzz package install screenshots clean
 
 all: build
 
@@ -25,6 +25,16 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
+
+# libFuzzer targets (clang, installed on demand), FUZZ_SECONDS each.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DKORD_BUILD_FUZZ=ON \
+	  -DKORD_BUILD_GUI=OFF -DKORD_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD)
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The Debian package (build/kordmavren_*.deb) and a plain install
 # (PREFIX=/usr/local by default; DESTDIR works as usual).

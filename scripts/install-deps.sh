@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need,
-# asking apt-get only for the ones that are missing.
+# asking apt-get only for the ones that are missing. `install-deps.sh fuzz`
+# adds clang and its libFuzzer runtime, which only `make fuzz` needs.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-liberation2
   dpkg-dev file
 )
+if [[ "${1:-}" == fuzz ]]; then packages+=(clang-14 libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
