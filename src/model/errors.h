@@ -9,8 +9,12 @@ namespace kord {
 
 class Error : public std::runtime_error {
  public:
-  explicit Error(const std::string& message) : std::runtime_error(message) {}
-  std::string Message() const { return what(); }
+  explicit Error(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The whole message; what() stops at a NUL byte that a quoted text may hold.
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // Floating-point faults of the calculation. They are raised by the checked

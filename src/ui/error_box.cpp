@@ -3,9 +3,19 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+namespace {
+constexpr qsizetype kLongestShown = 600;
+constexpr qsizetype kShownHead = 400;
+constexpr qsizetype kShownTail = 150;
+}  // namespace
+
 QString ErrorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-  return message;
+  QString shown = message;
+  if (!message.isEmpty() && message.back() > QLatin1Char('.')) shown += QLatin1Char('.');
+  if (shown.size() > kLongestShown) {
+    shown = shown.left(kShownHead) + QStringLiteral(" … ") + shown.right(kShownTail);
+  }
+  return shown;
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message) {

@@ -4,12 +4,16 @@
 
 #include <QString>
 #include <exception>
+
+#include "model/errors.h"
 #include <utility>
 
 class QWidget;
 
 // The message as the box shows it: a full stop is appended when the text is
-// not empty and its last character sorts after ".".
+// not empty and its last character sorts after ".". A message too long for a
+// screen (a conversion error quotes its whole text, and a data file line can
+// be megabytes long) keeps its beginning and end around an ellipsis.
 QString ErrorBoxText(const QString& message);
 
 // Stop icon, one OK button, the application title as caption; modal.
@@ -23,6 +27,8 @@ void RunHandler(QWidget* parent, Handler&& handler) {
   try {
     std::forward<Handler>(handler)();
     return;
+  } catch (const kord::Error& e) {
+    message = QString::fromStdString(e.Message());
   } catch (const std::exception& e) {
     message = QString::fromUtf8(e.what());
   }
