@@ -21,7 +21,6 @@ int InOutErrorCode(int errnoValue) {
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY:
       return 5;
     case ENOSPC:
     case EDQUOT:
