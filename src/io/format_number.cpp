@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "io/number_text.h"
@@ -21,13 +23,36 @@ struct EighteenDigits {
   int exponent;            // |value| ~ mantissa * 10^(exponent - 17)
 };
 
+// ilogb of a normal extended value, read from its exponent field: the
+// library call costs more than the rest of the first guess.
+int BinaryExponent(Extended normal) {
+  unsigned char bytes[sizeof normal];
+  std::memcpy(bytes, &normal, sizeof normal);
+  const int biased = (bytes[9] & 0x7F) << 8 | bytes[8];
+  return biased - 16383;
+}
+
+// An integral extended value in [1, 2^64) as an integer, read from its
+// mantissa: a conversion instruction would switch the x87 rounding mode
+// there and back.
+std::uint64_t IntegralToUnsigned(Extended integral) {
+  std::uint64_t mantissa;
+  std::memcpy(&mantissa, &integral, sizeof mantissa);
+  return mantissa >> (63 - BinaryExponent(integral));
+}
+
+// rint, not nearbyint: the same result in the default rounding mode, one
+// instruction inline, where nearbyint saves and restores the whole
+// floating-point environment on every call. The scaled value lies in
+// [1E16, 1E19), so the integer fits.
 std::uint64_t RoundedScaled(Extended magnitude, int p) {
-  return static_cast<std::uint64_t>(std::nearbyint(ScaleByPowerOfTen(magnitude, 17 - p)));
+  return IntegralToUnsigned(std::rint(ScaleByPowerOfTen(magnitude, 17 - p)));
 }
 
 EighteenDigits RoundTo18Digits(Extended magnitude) {
-  constexpr Extended kLog10Of2 = 0.301029995663981195213738894724493027L;
-  int p = static_cast<int>(std::floor(std::ilogb(magnitude) * kLog10Of2));
+  // floor(e * log10(2)) in integers, equal to the extended-arithmetic product
+  // for every exponent of the format (checked for all of them).
+  int p = static_cast<int>((static_cast<std::int64_t>(BinaryExponent(magnitude)) * 1292913986) >> 32);
   std::uint64_t m = RoundedScaled(magnitude, p);
   if (m >= kTenTo18) {
     ++p;
@@ -45,6 +70,30 @@ EighteenDigits RoundTo18Digits(Extended magnitude) {
   return {m, p};
 }
 
+// The nine decimal digits of n < 10^9, leading zeros included.
+void WriteNineDigits(std::uint32_t n, char* out) {
+  for (int i = 8; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+}
+
+// The exponent's decimal digits, with "-" when negative; |e| < 10000.
+char* AppendInteger(char* out, int e) {
+  if (e < 0) {
+    *out++ = '-';
+    e = -e;
+  }
+  char reversed[8];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + e % 10);
+    e /= 10;
+  } while (e != 0);
+  while (count > 0) *out++ = reversed[--count];
+  return out;
+}
+
 }  // namespace
 
 std::string FormatNumber(Extended value, char separator) {
@@ -54,12 +103,11 @@ std::string FormatNumber(Extended value, char separator) {
   if (magnitude < LDBL_MIN) return "0";  // zero of either sign, denormals
 
   const EighteenDigits rounded = RoundTo18Digits(magnitude);
-  char digits[19];
-  std::uint64_t m = rounded.mantissa;
-  for (int i = 17; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + m % 10);
-    m /= 10;
-  }
+  // Two halves of nine digits: 32-bit steps, in two independent chains.
+  char digits[18];
+  constexpr std::uint64_t kTenTo9 = 1000000000;
+  WriteNineDigits(static_cast<std::uint32_t>(rounded.mantissa / kTenTo9), digits);
+  WriteNineDigits(static_cast<std::uint32_t>(rounded.mantissa % kTenTo9), digits + 9);
 
   // Second rounding, to 15 digits, on the digit string: E is the exponent
   // with |value| = 0.d1 d2 ... dn * 10^E.
@@ -78,33 +126,35 @@ std::string FormatNumber(Extended value, char separator) {
   }
   while (n > 1 && digits[n - 1] == '0') --n;
 
-  std::string text;
-  text.reserve(24);
-  if (value < 0) text += '-';
+  // Composed in place and copied into the string once: at most "-", 15
+  // digits, a separator, and "E-4951" or 3 leading zeros.
+  char text[32];
+  char* out = text;
+  if (value < 0) *out++ = '-';
   if (E > 15 || E < -3) {
-    text += digits[0];
+    *out++ = digits[0];
     if (n > 1) {
-      text += separator;
-      text.append(digits + 1, n - 1);
+      *out++ = separator;
+      out = std::copy(digits + 1, digits + n, out);
     }
-    text += 'E';
-    text += std::to_string(E - 1);
+    *out++ = 'E';
+    out = AppendInteger(out, E - 1);
   } else if (E >= 1) {
     if (n <= E) {
-      text.append(digits, n);
-      text.append(E - n, '0');
+      out = std::copy(digits, digits + n, out);
+      out = std::fill_n(out, E - n, '0');
     } else {
-      text.append(digits, E);
-      text += separator;
-      text.append(digits + E, n - E);
+      out = std::copy(digits, digits + E, out);
+      *out++ = separator;
+      out = std::copy(digits + E, digits + n, out);
     }
   } else {
-    text += '0';
-    text += separator;
-    text.append(-E, '0');
-    text.append(digits, n);
+    *out++ = '0';
+    *out++ = separator;
+    out = std::fill_n(out, -E, '0');
+    out = std::copy(digits, digits + n, out);
   }
-  return text;
+  return std::string(text, out);
 }
 
 std::string FormatNumber(Extended value) { return FormatNumber(value, DecimalSeparator); }
