@@ -47,10 +47,15 @@ class Ext {
   friend bool operator>=(Ext a, Ext b) { return a.v_ >= b.v_; }
 
  private:
+  // One comparison on the usual path (a NaN fails it as an infinity does);
+  // telling the two apart is left to the rare failure, out of line.
   static Ext Checked(Extended r) {
-    if (std::isnan(r)) throw EInvalidOp();
-    if (std::isinf(r)) throw EOverflow();
+    if (!(std::fabs(r) <= LDBL_MAX)) [[unlikely]] Raise(r);
     return Ext(r);
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] static void Raise(Extended r) {
+    if (std::isnan(r)) throw EInvalidOp();
+    throw EOverflow();
   }
 
   Extended v_ = 0;
