@@ -51,5 +51,21 @@ screenshots: build
 	@cp data/KordMavren.con $(BUILD)/shots/
 	cd $(BUILD)/shots && xvfb-run -a -s "-screen 0 1024x768x24" ../tools/make_screenshots $(CURDIR)/docs
 
+# Benchmarks in their own Release build (docs/performance.md): the core
+# alone, then the program's start-up and progress under Xvfb. Each prints
+# its targets after the table.
+BENCH_BUILD ?= build-bench
+BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true
+XVFB = xvfb-run -a -s "-screen 0 1024x768x24"
+.PHONY: bench
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORD_BUILD_BENCH=ON \
+	  -DKORD_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD)
+	$(BENCH_BUILD)/bench/core_bench $(BENCH_FLAGS)
+	$(XVFB) $(BENCH_BUILD)/bench/startup_bench $(BENCH_FLAGS)
+	$(XVFB) $(BENCH_BUILD)/bench/progress_bench $(BENCH_FLAGS)
+
 clean:
 	rm -rf $(BUILD)

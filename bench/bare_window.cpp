@@ -1,0 +1,38 @@
+// The baseline of the start-up benchmark: an empty Qt 6 main window of the
+// same size as ours, with the same quit-after-first-paint switch. With
+// "--text" it shows one line of text, which shows what drawing any text at
+// all costs.
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+class QuitAfterFirstPaint : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.setWindowTitle(QStringLiteral("bare"));
+  window.resize(355, 326);
+  if (app.arguments().contains(QStringLiteral("--text"))) {
+    window.setCentralWidget(new QLabel(QStringLiteral("Жесткость шпиндельного узла, даН/мкм")));
+  }
+  QuitAfterFirstPaint quitAfterFirstPaint;
+  if (qEnvironmentVariableIsSet("KORD_QUIT_AFTER_FIRST_PAINT")) window.installEventFilter(&quitAfterFirstPaint);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,32 @@
+// The core benchmarks and their targets.
+
+#include "target_report.h"
+
+int main(int argc, char** argv) {
+  using kord::bench::Measure;
+  using kord::bench::Target;
+  const Measure whole{"BM_WholeCalculation", ""};
+  return kord::bench::RunWithTargets(
+      argc, argv,
+      {
+          Target{"ParseNumber / strtold, same 4 texts", {"BM_ParseNumber", ""}, Measure{"BM_strtold", ""}, 1.0},
+          Target{"FormatNumber / snprintf(\"%.15Lg\"), same 14 values",
+                 {"BM_FormatNumber", ""},
+                 Measure{"BM_snprintf", ""},
+                 0.5},
+          Target{"StiffnessResidual, ns per evaluation", {"BM_StiffnessResidual", ""}, std::nullopt, 100.0},
+          Target{"StiffnessResidual / plain long double formula",
+                 {"BM_StiffnessResidual", ""},
+                 Measure{"BM_PlainResidual", ""},
+                 std::nullopt},
+          Target{"whole calculation, ns", whole, std::nullopt, std::nullopt},
+          Target{"WriteTabulationFile / whole calculation", {"BM_WriteTabulationFile", ""}, whole, 0.5, false},
+          Target{"  of which the file alone / whole calculation", {"BM_TabulationFileOnly", ""}, whole,
+                 std::nullopt},
+          Target{"SolveBisection / whole calculation", {"BM_SolveBisection", ""}, whole, std::nullopt},
+          Target{"WriteTabulationFile / the same table with stdio",
+                 {"BM_WriteTabulationFile", ""},
+                 Measure{"BM_StdioTabulation", ""},
+                 std::nullopt},
+      });
+}

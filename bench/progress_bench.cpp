@@ -1,0 +1,137 @@
+// Progress throughput of the real window: a simple iteration that never
+// settles runs with its progress shown, and a Stop click arriving during
+// iteration N must end it there. Next to it, the same solver with no window.
+// Run under a display (xvfb-run).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core_values.h"
+#include "model/solvers.h"
+#include "target_report.h"
+#include "temp_folder.h"
+#include "ui/MainUnit.h"
+
+namespace {
+
+// x = x + 10 F(x) from 60 at J = 5 jitters by a few units in the last place
+// around 14.77 for millions of steps: far above this precision, it never stops.
+const QString kStiffness = QStringLiteral("5");
+const QString kPrecision = QStringLiteral("1E-30");
+constexpr kord::Extended kStiffnessValue = 5;
+constexpr kord::Extended kPrecisionValue = 1E-30L;
+
+TMavrenForm* window = nullptr;
+
+void BM_WindowProgress(benchmark::State& state) {
+  const int stopAt = static_cast<int>(state.range(0));
+  window->Edit1->setText(kStiffness);
+  window->Edit2->setText(kPrecision);
+  window->RadioGroup2Item1->setChecked(true);
+  // The click is queued while iteration stopAt shows its count, as a real
+  // click arrives while the solver works; that iteration's event processing
+  // must handle it. Should it not, the stop flag is set directly a little
+  // later, so that the run still ends and the overrun shows.
+  const QMetaObject::Connection stopper =
+      QObject::connect(window->Edit4, &QLineEdit::textChanged, window, [stopAt](const QString& text) {
+        const int count = text.toInt();
+        if (count == stopAt) {
+          QMetaObject::invokeMethod(window->RunBtn, [] { window->RunBtn->click(); }, Qt::QueuedConnection);
+        } else if (count > stopAt + 100) {
+          kord::StopRequested = 1;
+        }
+      });
+  int overrun = 0;
+  for (auto _ : state) {
+    window->RunAct->trigger();  // returns once the run has stopped
+    overrun = std::max(overrun, window->Edit4->text().toInt() - stopAt);
+  }
+  QObject::disconnect(stopper);
+  state.counters["solver_iterations_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * stopAt, benchmark::Counter::kIsRate);
+  state.counters["iterations_after_stop"] = overrun;
+}
+BENCHMARK(BM_WindowProgress)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same solver and stop, with a progress that shows nothing.
+class CountingProgress : public kord::SolverProgress {
+ public:
+  explicit CountingProgress(std::int64_t stopAt) : stopAt_(stopAt) {}
+  void ShowIterationCount(const std::string&) override { ++count_; }
+  void ShowStatusText(const std::string&) override {}
+  void ProcessPendingEvents() override {
+    if (count_ == stopAt_) kord::StopRequested = 1;
+  }
+  void StopAccepted() override {}
+  std::int64_t count() const { return count_; }
+
+ private:
+  std::int64_t stopAt_;
+  std::int64_t count_ = 0;
+};
+
+void BM_SolverWithoutWindow(benchmark::State& state) {
+  const kord::testing::FixedSelections selections = kord::bench::StartupSelections();
+  for (auto _ : state) {
+    CountingProgress progress(state.range(0));
+    kord::StopRequested = 0;
+    kord::SolveSimpleIteration(selections, progress, kStiffnessValue, kPrecisionValue);
+    if (progress.count() != state.range(0)) {
+      state.SkipWithError("the stop did not take effect");
+      break;
+    }
+  }
+  state.counters["solver_iterations_per_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SolverWithoutWindow)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The window reads KordMavren.con from, and writes KordMavren.out to, the
+  // working folder. The folder is private (0700), so it also serves as the
+  // runtime folder Qt warns about when there is none.
+  const kord::bench::TempFolder folder;
+  std::filesystem::copy_file(KORD_DATA_FILE, folder.path() / "KordMavren.con");
+  std::filesystem::current_path(folder.path());
+  setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 0);
+  QApplication app(argc, argv);
+
+  auto form = std::make_unique<TMavrenForm>();
+  if (form->TerminationRequested()) return 1;
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) return 1;
+  window = form.get();
+
+  using kord::bench::Measure;
+  using kord::bench::Target;
+  const int result = kord::bench::RunWithTargets(
+      argc, argv,
+      {
+          Target{"window progress, solver iterations per second",
+                 {"BM_WindowProgress/10000/real_time", "solver_iterations_per_s"},
+                 std::nullopt,
+                 5000.0,
+                 false},
+          Target{"window progress, iterations run after the Stop click",
+                 {"BM_WindowProgress/10000/real_time", "iterations_after_stop"},
+                 std::nullopt,
+                 0.0},
+          Target{"solver without window, iterations per second",
+                 {"BM_SolverWithoutWindow/10000/real_time", "solver_iterations_per_s"},
+                 std::nullopt,
+                 std::nullopt},
+      });
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  return result;
+}
