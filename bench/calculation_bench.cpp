@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -123,16 +124,25 @@ void BM_SolveBisection(benchmark::State& state) {
 BENCHMARK(BM_SolveBisection)->Unit(benchmark::kMicrosecond);
 
 // What the Run command does before and during a bisection, minus the window.
+// The share of the tabulation file is taken within the same iterations, so
+// that the file system's moods hit both parts alike.
 void BM_WholeCalculation(benchmark::State& state) {
   const kord::bench::TempFolder folder;
   const std::string path = folder.File(kord::kTabulationFileName);
   const kord::testing::FixedSelections selections = kord::bench::StartupSelections();
   kord::bench::NullProgress progress;
   kord::StopRequested = 0;
+  std::chrono::steady_clock::duration tabulation{}, bisection{};
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(kord::WriteTabulationFile(selections, kRequiredStiffness, path));
+    const auto written = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(kord::SolveBisection(selections, progress, kRequiredStiffness, kPrecision));
+    bisection += std::chrono::steady_clock::now() - written;
+    tabulation += written - start;
   }
+  state.counters["tabulation_share"] =
+      std::chrono::duration<double>(tabulation) / std::chrono::duration<double>(tabulation + bisection);
 }
 BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kMicrosecond);
 

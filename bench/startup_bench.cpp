@@ -84,24 +84,24 @@ void BM_Startup(benchmark::State& state, Program program) {
 BENCHMARK_CAPTURE(BM_Startup, KordMavren, Program{KORD_PROGRAM, nullptr})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(20);
 BENCHMARK_CAPTURE(BM_Startup, BareQMainWindow, Program{KORD_BARE_WINDOW, nullptr})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(20);
 BENCHMARK_CAPTURE(BM_Startup, BareQMainWindowWithText, Program{KORD_BARE_WINDOW, "--text"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using kord::bench::Measure;
   using kord::bench::Target;
-  const Measure ours{"BM_Startup/KordMavren/iterations:10/manual_time", ""};
-  const Measure bare{"BM_Startup/BareQMainWindow/iterations:10/manual_time", ""};
-  const Measure text{"BM_Startup/BareQMainWindowWithText/iterations:10/manual_time", ""};
+  const Measure ours{"BM_Startup/KordMavren/iterations:20/manual_time", ""};
+  const Measure bare{"BM_Startup/BareQMainWindow/iterations:20/manual_time", ""};
+  const Measure text{"BM_Startup/BareQMainWindowWithText/iterations:20/manual_time", ""};
   const auto peak = [](const Measure& m) { return Measure{m.benchmark, "peak_RSS_KiB"}; };
   return kord::bench::RunWithTargets(
       argc, argv,
