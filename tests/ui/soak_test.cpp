@@ -1,0 +1,93 @@
+// A long calculation: 200,000 iterations of a simple iteration that never
+// converges, then Stop. With piecewise-linear interpolation the shipped
+// bearings keep the unit below 200 daN/um at any diameter, so x climbs by
+// about 19 mm a step for ever. The window must not grow, must keep handling
+// its events, and must calculate as before once the long run is over.
+
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <string>
+
+#include "memory_in_use.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr int kIterations = 200000;
+constexpr std::int64_t kAllowedGrowth = 1024 * 1024;
+
+struct BisectionResult {
+  QString diameter;
+  QString iterations;
+  std::string table;
+};
+
+class SoakTest : public WindowTest {
+ protected:
+  BisectionResult RunBisection() {
+    TMavrenForm& f = Form();
+    f.RadioGroup1Item0->setChecked(true);  // Lagrange
+    f.RadioGroup2Item0->setChecked(true);  // bisection
+    f.Edit1->setText(QStringLiteral("100"));
+    f.Edit2->setText(QStringLiteral("0,001"));
+    ClickRun();
+    return {f.Edit3->text(), f.Edit4->text(), ReadOutput()};
+  }
+};
+
+TEST_F(SoakTest, LongRunKeepsMemoryAndEventsAndLeavesTheNextRunUnchanged) {
+  TMavrenForm& f = Form();
+  const BisectionResult before = RunBisection();
+  ASSERT_FALSE(before.diameter.isEmpty());
+
+  struct Memory {
+    std::int64_t resident = -1, heap = -1;
+  };
+  Memory early, atEnd;
+  const auto sample = [] { return Memory{kord::testing::ResidentBytes(), kord::testing::HeapBytesInUse()}; };
+  int queuedRanAt = 0;  // the iteration shown when the queued call ran
+  QString captionWhenQueuedRan;
+  const QMetaObject::Connection watch = QObject::connect(f.Edit4, &QLineEdit::textChanged, [&](const QString& text) {
+    const int n = text.toInt();
+    if (n == 1000) early = sample();
+    if (n == kIterations / 2) {
+      QTimer::singleShot(0, [&] {
+        queuedRanAt = f.Edit4->text().toInt();
+        captionWhenQueuedRan = f.RunBtn->text();
+      });
+    }
+    if (n == kIterations) {
+      atEnd = sample();
+      QTest::mouseClick(f.RunBtn, Qt::LeftButton);  // Stop
+    }
+  });
+
+  f.RadioGroup1Item2->setChecked(true);  // piecewise linear
+  f.RadioGroup2Item1->setChecked(true);  // simple iteration
+  f.Edit1->setText(QStringLiteral("200"));
+  f.Edit2->setText(QStringLiteral("0,00000000000000000000000001"));
+  ClickRun();  // returns once the stop took effect
+  QObject::disconnect(watch);
+
+  EXPECT_EQ(f.Edit4->text(), QString::number(kIterations));
+  EXPECT_TRUE(f.Edit3->text().isEmpty());
+  ASSERT_GE(early.heap, 0);
+  ASSERT_GE(atEnd.heap, 0);
+  EXPECT_LT(atEnd.heap - early.heap, kAllowedGrowth)
+      << "heap in use: " << early.heap << " bytes at iteration 1000, " << atEnd.heap << " at the end";
+  if (kord::testing::kResidentSizeTracksLeaks) {
+    EXPECT_LT(atEnd.resident - early.resident, kAllowedGrowth)
+        << "resident: " << early.resident << " bytes at iteration 1000, " << atEnd.resident << " at the end";
+  }
+  EXPECT_GE(queuedRanAt, kIterations / 2);
+  EXPECT_LT(queuedRanAt, kIterations);
+  EXPECT_EQ(captionWhenQueuedRan, QStringLiteral("Стоп"));
+
+  const BisectionResult after = RunBisection();
+  EXPECT_EQ(after.diameter, before.diameter);
+  EXPECT_EQ(after.iterations, before.iterations);
+  EXPECT_EQ(after.table, before.table);
+}
+
+}  // namespace
