@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test fuzz package install screenshots clean
+.PHONY: all deps configure build run test test-sanitize fuzz package install screenshots clean
 
 all: build
 
@@ -25,6 +25,18 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
+
+# The whole suite again under AddressSanitizer and UBSan, in its own folder;
+# a finding fails the test that made it. lsan.supp says what is left out.
+ASAN_BUILD ?= build-asan
+SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_ENV = UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp
+test-sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
+	@$(SANITIZE_ENV) cmake --build $(ASAN_BUILD)
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j2
 
 # libFuzzer targets (clang, installed on demand), FUZZ_SECONDS each.
 FUZZ_BUILD ?= build-fuzz
