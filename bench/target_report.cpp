@@ -43,7 +43,7 @@ void TargetReporter::PrintMedians(std::FILE* out) const {
     const char* unit = benchmark::GetTimeUnitString(run->time_unit);
     std::fprintf(out, "%-58s %11.4g %-2s %11.4g %-2s", run->run_name.str().c_str(), run->GetAdjustedRealTime(), unit,
                  run->GetAdjustedCPUTime(), unit);
-    for (const auto& [name, counter] : run->counters) std::fprintf(out, "  %s=%.4g", name.c_str(), counter.value);
+    for (const auto& [name, counter] : run->counters) std::fprintf(out, "  %s=%.6g", name.c_str(), counter.value);
     std::fprintf(out, "\n");
   }
 }
