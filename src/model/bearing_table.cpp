@@ -1,5 +1,7 @@
 #include "model/bearing_table.h"
 
+#include "model/interpolation.h"
+
 namespace kord {
 
 std::array<TBearingPoints, 3> BearingTable{};
@@ -24,55 +26,16 @@ Arrangement SupportArrangement(Support support, int listIndex) {
   return {1, 0};
 }
 
-namespace {
-
-Ext Lagrange(const TBearingPoints& p, Ext D) {
-  const Ext D1 = p.D1, D2 = p.D2, D3 = p.D3;
-  const Ext term1 = ((D - D2) * (D - D3) * p.J1) / ((D1 - D2) * (D1 - D3));
-  const Ext term2 = ((D - D1) * (D - D3) * p.J2) / ((D2 - D1) * (D2 - D3));
-  const Ext term3 = ((D - D1) * (D - D2) * p.J3) / ((D3 - D1) * (D3 - D2));
-  return term1 + term2 + term3;
-}
-
-Ext Newton(const TBearingPoints& p, Ext D) {
-  const Ext D1 = p.D1, D2 = p.D2, D3 = p.D3, J1 = p.J1, J2 = p.J2, J3 = p.J3;
-  const Ext q12 = (J1 - J2) / (D1 - D2);
-  const Ext q23 = (J2 - J3) / (D2 - D3);
-  const Ext first = (D - D1) * (J1 - J2) / (D1 - D2) + J1;
-  const Ext second = (D - D1) * (D - D2) * (q12 - q23) / (D1 - D3);
-  return first + second;
-}
-
-// No extrapolation: outside [D1, D3] the value stays 1.0.
-Ext PiecewiseLinear(const TBearingPoints& p, Ext D) {
-  const Ext D1 = p.D1, D2 = p.D2, D3 = p.D3, J1 = p.J1, J2 = p.J2, J3 = p.J3;
-  if (D1 <= D && D <= D2) return J1 + (D - D1) * (J2 - J1) / (D2 - D1);
-  if (D2 < D && D <= D3) return J2 + (D - D2) * (J3 - J2) / (D3 - D2);
-  return Ext(1.0L);
-}
-
-}  // namespace
-
 Ext InterpolateStiffness(const TBearingPoints& points, int method, Ext D) {
-  switch (method) {
-    case 0:
-      return Lagrange(points, D);
-    case 1:
-      return Newton(points, D);
-    case 2:
-      return PiecewiseLinear(points, D);
-    default:
-      return Ext(1.0L);
-  }
+  return InterpolateAs(points, method, D);
 }
 
 Ext SupportStiffness(const CalcSelections& selections, Support support, Ext D) {
   const int listIndex =
       support == Support::Rear ? selections.RearArrangementIndex() : selections.FrontArrangementIndex();
   const Arrangement arrangement = SupportArrangement(support, listIndex);
-  const Ext perBearing =
-      InterpolateStiffness(BearingType(arrangement.bearingType), selections.InterpolationMethodIndex(), D);
-  return Ext(static_cast<Extended>(arrangement.count)) * perBearing;
+  return SupportStiffnessOf(BearingType(arrangement.bearingType), arrangement.count,
+                            selections.InterpolationMethodIndex(), D);
 }
 
 }  // namespace kord

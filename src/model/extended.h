@@ -9,7 +9,9 @@
 // through Ext, which computes it in plain x87 arithmetic (same rounding as
 // unchecked code) and raises the error of the first operation that faults.
 // Operands are never NaN or infinite, because every operation that could have
-// made one has already raised.
+// made one has already raised. (The stiffness residual runs its formula plain
+// first and repeats it through Ext only when the x87 flags show a fault; see
+// fault_flags.h.)
 
 #include <cfloat>
 #include <cmath>

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 #include <string>
 
 #include "extended_near.h"
 #include "fixed_selections.h"
+#include "io/number_text.h"
 #include "model/bearing_table.h"
 
 namespace kord {
@@ -138,6 +140,36 @@ TEST_F(SpindleEquationTest, ResidualRaisesTheFloatingPointErrors) {
     }
     testing::LoadShippedBearingTable();
   }
+}
+
+// The same bore text reads differently once the decimal separator changed.
+TEST_F(SpindleEquationTest, BoreFollowsTheDecimalSeparatorBetweenEvaluations) {
+  const char saved = DecimalSeparator;
+  FixedSelections s;
+  s.bore = "20,5";
+  DecimalSeparator = ',';
+  const Extended withBore = SpindleInertia(s, 100).value();
+  DecimalSeparator = '.';
+  const Extended withoutBore = SpindleInertia(s, 100).value();  // "20,5" is no number now
+  DecimalSeparator = saved;
+  EXPECT_LT(withBore, withoutBore);
+  EXPECT_EQ(withoutBore, SpindleInertia(FixedSelections{}, 100).value());
+}
+
+// Faults left over from unrelated long double work must neither raise an
+// error here nor hide one: every evaluation starts from clean flags.
+TEST_F(SpindleEquationTest, FaultsOfEarlierWorkDoNotLeakIntoAnEvaluation) {
+  const FixedSelections s;
+  const Extended clean = StiffnessResidual(s, 100, 50).value();
+  volatile Extended huge = LDBL_MAX;
+  volatile Extended zero = 0;
+  volatile Extended overflowed = huge * 2;   // sets the overflow flag
+  volatile Extended invalid = zero / zero;   // sets the invalid flag
+  (void)overflowed;
+  (void)invalid;
+  EXPECT_EQ(StiffnessResidual(s, 100, 50).value(), clean);
+  EXPECT_THROW(StiffnessResidual(s, 1e2000L, 50), EOverflow);
+  EXPECT_EQ(StiffnessResidual(s, 100, 50).value(), clean);
 }
 
 }  // namespace
