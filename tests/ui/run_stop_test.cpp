@@ -113,10 +113,12 @@ TEST_F(WindowTest, RequiredStiffnessOutOfReachIsReportedNotAnswered) {
   ExpectIdle(f);
 }
 
-// A simple iteration with a precision it cannot reach runs until Stop.
+// A simple iteration that never settles and runs until Stop: piecewise linear
+// stiffness is 1.0 outside the table, so beyond 150 mm x keeps growing.
 void StartEndlessIteration(TMavrenForm& f) {
+  f.RadioGroup1Item2->setChecked(true);
   f.RadioGroup2Item1->setChecked(true);
-  f.Edit1->setText(QStringLiteral("100"));
+  f.Edit1->setText(QStringLiteral("200"));
   f.Edit2->setText(QStringLiteral("0,00000000000000000000000001"));
 }
 
@@ -144,7 +146,9 @@ TEST_F(WindowTest, StopDuringSimpleIterationFreezesProgressAndEnablesClear) {
   EXPECT_EQ(CountLines(ReadOutput()), 101);
 
   // The next run starts afresh and completes.
+  f.RadioGroup1Item0->setChecked(true);
   f.RadioGroup2Item0->setChecked(true);
+  f.Edit1->setText(QStringLiteral("100"));
   f.Edit2->setText(QStringLiteral("0,1"));
   ClickRun();
   EXPECT_EQ(f.Edit4->text(), QStringLiteral("10"));
