@@ -17,7 +17,7 @@
 #include "model/spindle_equation.h"
 #include "null_progress.h"
 #include "plain_residual.h"
-#include "temp_folder.h"
+#include "core/temp_folder.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ BENCHMARK(BM_TabulationLines)->Unit(benchmark::kMicrosecond);
 
 // The file alone: create or replace it, write the finished text, close it.
 void BM_TabulationFileOnly(benchmark::State& state) {
-  const kord::bench::TempFolder folder;
+  const kord::testing::TempFolder folder;
   const std::string path = folder.File(kord::kTabulationFileName);
   const std::string text = TabulationText(kord::bench::StartupSelections());
   for (auto _ : state) {
@@ -85,7 +85,7 @@ void BM_TabulationFileOnly(benchmark::State& state) {
 BENCHMARK(BM_TabulationFileOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteTabulationFile(benchmark::State& state) {
-  const kord::bench::TempFolder folder;
+  const kord::testing::TempFolder folder;
   const std::string path = folder.File(kord::kTabulationFileName);
   const kord::testing::FixedSelections selections = kord::bench::StartupSelections();
   for (auto _ : state) benchmark::DoNotOptimize(kord::WriteTabulationFile(selections, kRequiredStiffness, path));
@@ -94,7 +94,7 @@ BENCHMARK(BM_WriteTabulationFile)->Unit(benchmark::kMicrosecond);
 
 // The same table written with stdio, the way a C program would.
 void BM_StdioTabulation(benchmark::State& state) {
-  const kord::bench::TempFolder folder;
+  const kord::testing::TempFolder folder;
   const std::string path = folder.File(kord::kTabulationFileName);
   const kord::testing::FixedSelections selections = kord::bench::StartupSelections();
   for (auto _ : state) {
@@ -127,7 +127,7 @@ BENCHMARK(BM_SolveBisection)->Unit(benchmark::kMicrosecond);
 // The share of the tabulation file is taken within the same iterations, so
 // that the file system's moods hit both parts alike.
 void BM_WholeCalculation(benchmark::State& state) {
-  const kord::bench::TempFolder folder;
+  const kord::testing::TempFolder folder;
   const std::string path = folder.File(kord::kTabulationFileName);
   const kord::testing::FixedSelections selections = kord::bench::StartupSelections();
   kord::bench::NullProgress progress;

@@ -18,7 +18,7 @@
 #include "core_values.h"
 #include "model/solvers.h"
 #include "target_report.h"
-#include "temp_folder.h"
+#include "core/temp_folder.h"
 #include "ui/MainUnit.h"
 
 namespace {
@@ -101,10 +101,10 @@ int main(int argc, char** argv) {
   // The window reads KordMavren.con from, and writes KordMavren.out to, the
   // working folder. The folder is private (0700), so it also serves as the
   // runtime folder Qt warns about when there is none.
-  const kord::bench::TempFolder folder;
-  std::filesystem::copy_file(KORD_DATA_FILE, folder.path() / "KordMavren.con");
-  std::filesystem::current_path(folder.path());
-  setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 0);
+  const kord::testing::TempFolder folder;
+  std::filesystem::copy_file(KORD_DATA_FILE, folder.Path() / "KordMavren.con");
+  std::filesystem::current_path(folder.Path());
+  setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 0);
   QApplication app(argc, argv);
 
   auto form = std::make_unique<TMavrenForm>();
