@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "target_report.h"
-#include "temp_folder.h"
+#include "core/temp_folder.h"
 
 extern char** environ;
 
@@ -52,17 +52,17 @@ Launch LaunchUntilFirstPaint(const Program& program, const std::vector<std::stri
 // The programs run in a folder holding the shipped bearing data, as `make
 // run` starts ours.
 void BM_Startup(benchmark::State& state, Program program) {
-  const kord::bench::TempFolder folder;
-  std::filesystem::copy_file(KORD_DATA_FILE, folder.path() / "KordMavren.con");
+  const kord::testing::TempFolder folder;
+  std::filesystem::copy_file(KORD_DATA_FILE, folder.Path() / "KordMavren.con");
   const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder.path());
+  std::filesystem::current_path(folder.Path());
 
   std::vector<std::string> environment;
   for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
   environment.emplace_back("KORD_QUIT_AFTER_FIRST_PAINT=1");
   // Qt wants a private runtime folder and warns on every launch without one;
   // the temporary folder is private (0700).
-  if (!std::getenv("XDG_RUNTIME_DIR")) environment.push_back("XDG_RUNTIME_DIR=" + folder.path().string());
+  if (!std::getenv("XDG_RUNTIME_DIR")) environment.push_back("XDG_RUNTIME_DIR=" + folder.Path().string());
 
   // One launch first, so that both programs meet warm file and font caches.
   if (!LaunchUntilFirstPaint(program, environment).ok) {
