@@ -6,22 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
 
-namespace {
-
-class QuitAfterFirstPaint : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return false;
-  }
-};
-
-}  // namespace
+#include "app/quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -32,7 +18,7 @@ int main(int argc, char* argv[]) {
     window.setCentralWidget(new QLabel(QStringLiteral("Жесткость шпиндельного узла, даН/мкм")));
   }
   QuitAfterFirstPaint quitAfterFirstPaint;
-  if (qEnvironmentVariableIsSet("KORD_QUIT_AFTER_FIRST_PAINT")) window.installEventFilter(&quitAfterFirstPaint);
+  quitAfterFirstPaint.WatchIfRequested(&window);
   window.show();
   return app.exec();
 }
