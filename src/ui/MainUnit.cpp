@@ -232,8 +232,7 @@ void TMavrenForm::RunActExecute() {
   }
   Edit3->setText(QString::fromStdString(kord::FormatNumber(result)));
   SetStatusText(QString());
-  ClearAct->setEnabled(true);
-  RunAct->setText(ui_texts::kRunCaption);
+  ReturnToIdle();
 }
 
 void TMavrenForm::ReturnToIdle() {

@@ -3,7 +3,6 @@
 // the menu, the Run/Stop and Clear commands and the status bar.
 
 #include <QMainWindow>
-#include <memory>
 
 #include "ui_MainUnit.h"
 #include "window_selections.h"

@@ -28,12 +28,6 @@ using testing::WriteBytes;
 constexpr Extended kJ = 30;
 const std::string kOldContent = "old content\r\n";
 
-int CountLines(const std::string& content) {
-  int lines = 0;
-  for (std::size_t at = content.find("\r\n"); at != std::string::npos; at = content.find("\r\n", at + 2)) ++lines;
-  return lines;
-}
-
 class TabulationFileErrors : public ::testing::Test {
  protected:
   void SetUp() override { testing::LoadShippedBearingTable(); }
@@ -42,7 +36,7 @@ class TabulationFileErrors : public ::testing::Test {
   void ExpectWritesCompleteFile(const std::string& path) {
     const testing::FixedSelections good;
     ASSERT_NO_THROW(WriteTabulationFile(good, kJ, path));
-    EXPECT_EQ(CountLines(ReadBytes(path)), kTabulationPoints);
+    EXPECT_EQ(testing::CountCrLfLines(ReadBytes(path)), kTabulationPoints);
   }
 
   TempFolder folder_;
@@ -150,7 +144,7 @@ TEST_F(TabulationFileErrors, ResidualErrorStopsTheFileAfterTheLinesBefore) {
     // The old content is gone; what remains are the complete lines before the
     // failing one, numbered from 0.
     const std::string content = ReadBytes(path);
-    ASSERT_EQ(CountLines(content), c.failingLine);
+    ASSERT_EQ(testing::CountCrLfLines(content), c.failingLine);
     ASSERT_TRUE(content.empty() || content.ends_with("\r\n"));
     std::size_t lineStart = 0;
     for (int i = 0; i < c.failingLine; ++i) {

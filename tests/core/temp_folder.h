@@ -54,4 +54,11 @@ inline std::string ReadBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// How many lines of a text end in CR LF.
+inline int CountCrLfLines(std::string_view text) {
+  int lines = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) ++lines;
+  return lines;
+}
+
 }  // namespace kord::testing

@@ -17,8 +17,7 @@ void ExpectIdleWithInputsKept(TMavrenForm& f, const QString& j, const QString& e
   EXPECT_EQ(f.Edit1->text(), j);
   EXPECT_EQ(f.Edit2->text(), eps);
   EXPECT_TRUE(f.Edit3->text().isEmpty());
-  EXPECT_EQ(f.RunAct->text(), QStringLiteral("Расчет"));
-  EXPECT_TRUE(f.ClearAct->isEnabled());
+  ExpectCommandIdle(f);
 }
 
 class FaultPathsTest : public WindowTest {
@@ -59,10 +58,7 @@ TEST_F(FaultPathsTest, EachFaultIsReportedAndTheNextRunWorks) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(Output());
     c.prepare(*this);
-    ErrorBoxSeen seen;
-    watcher_->Expect(ReadErrorBox(&seen));
-    ClickRun();
-    Settle();
+    const ErrorBoxSeen seen = RunExpectingErrorBox();
     EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
     ExpectIdleWithInputsKept(f, j, eps);
 
@@ -77,10 +73,7 @@ TEST_F(FaultPathsTest, WorkingFolderRemovedWhileRunning) {
   f.Edit1->setText(QStringLiteral("100"));
   f.Edit2->setText(QStringLiteral("0,1"));
   std::filesystem::remove_all(Folder());
-  ErrorBoxSeen seen;
-  watcher_->Expect(ReadErrorBox(&seen));
-  ClickRun();
-  Settle();
+  const ErrorBoxSeen seen = RunExpectingErrorBox();
   EXPECT_EQ(seen.text, QStringLiteral("File not found."));
   ExpectIdleWithInputsKept(f, QStringLiteral("100"), QStringLiteral("0,1"));
   std::filesystem::create_directory(Folder());  // for the fixture's clean-up
@@ -105,10 +98,7 @@ TEST_P(OddDataTest, OpensAndReportsTheTextOnRun) {
   ASSERT_FALSE(f.TerminationRequested());
   f.Edit1->setText(QStringLiteral("100"));
   f.Edit2->setText(QStringLiteral("0,1"));
-  ErrorBoxSeen seen;
-  watcher_->Expect(ReadErrorBox(&seen));
-  ClickRun();
-  Settle();
+  const ErrorBoxSeen seen = RunExpectingErrorBox();
   GetParam().checkMessage(seen.text);
   ExpectIdleWithInputsKept(f, QStringLiteral("100"), QStringLiteral("0,1"));
 }

@@ -12,19 +12,6 @@
 
 namespace {
 
-int CountLines(const std::string& text) {
-  int lines = 0;
-  for (std::size_t pos = 0; (pos = text.find("\r\n", pos)) != std::string::npos; pos += 2) ++lines;
-  return lines;
-}
-
-void ExpectIdle(TMavrenForm& f) {
-  EXPECT_EQ(f.RunAct->text(), QStringLiteral("Расчет"));
-  EXPECT_EQ(f.RunBtn->text(), QStringLiteral("Расчет"));
-  EXPECT_TRUE(f.ClearAct->isEnabled());
-  EXPECT_TRUE(f.ClearBtn->isEnabled());
-}
-
 TEST_F(WindowTest, CompleteBisectionRunShowsDiameterAndWritesTheTable) {
   TMavrenForm& f = Form();
   f.Edit1->setText(QStringLiteral("100"));
@@ -32,7 +19,7 @@ TEST_F(WindowTest, CompleteBisectionRunShowsDiameterAndWritesTheTable) {
   ClickRun();
 
   const std::string table = ReadOutput();
-  EXPECT_EQ(CountLines(table), 101);
+  EXPECT_EQ(kord::testing::CountCrLfLines(table), 101);
   EXPECT_EQ(table.rfind("0 50 ", 0), 0u);
   // Halving a 100 mm bracket below 0.001 takes 17 iterations.
   EXPECT_EQ(f.Edit4->text(), QStringLiteral("17"));
@@ -40,7 +27,7 @@ TEST_F(WindowTest, CompleteBisectionRunShowsDiameterAndWritesTheTable) {
   EXPECT_GT(D, 50);
   EXPECT_LT(D, 150);
   EXPECT_TRUE(f.StatusText().isEmpty());
-  ExpectIdle(f);
+  ExpectCommandIdle(f);
 }
 
 TEST_F(WindowTest, ZeroInputIsRefusedSilently) {
@@ -52,7 +39,7 @@ TEST_F(WindowTest, ZeroInputIsRefusedSilently) {
     ClickRun();
     EXPECT_TRUE(f.Edit3->text().isEmpty());
     EXPECT_FALSE(std::filesystem::exists(OutputPath()));
-    ExpectIdle(f);
+    ExpectCommandIdle(f);
   }
 }
 
@@ -60,17 +47,14 @@ TEST_F(WindowTest, UnreadableInputShowsConversionErrorAndStaysIdle) {
   TMavrenForm& f = Form();
   f.Edit3->setText(QStringLiteral("86"));
   f.Edit2->setText(QStringLiteral("0,1"));
-  ErrorBoxSeen seen;
-  watcher_->Expect(ReadErrorBox(&seen));
-  ClickRun();
-  Settle();
+  const ErrorBoxSeen seen = RunExpectingErrorBox();
   EXPECT_EQ(seen.caption, QStringLiteral("Расчет диаметра шпинделя"));
   EXPECT_EQ(seen.text, QStringLiteral("'' is not a valid floating point value."));
   EXPECT_TRUE(seen.criticalIcon);
   EXPECT_EQ(seen.buttonCount, 1);
   EXPECT_EQ(f.Edit3->text(), QStringLiteral("86"));
   EXPECT_FALSE(std::filesystem::exists(OutputPath()));
-  ExpectIdle(f);
+  ExpectCommandIdle(f);
 }
 
 TEST_F(WindowTest, FileErrorReturnsTheCommandToIdleBeforeTheBoxShows) {
@@ -96,21 +80,18 @@ TEST_F(WindowTest, FileErrorReturnsTheCommandToIdleBeforeTheBoxShows) {
   EXPECT_EQ(ReadOutput(), "old table");
   EXPECT_TRUE(f.Edit3->text().isEmpty());
   EXPECT_TRUE(f.Edit4->text().isEmpty());  // the solver never ran
-  ExpectIdle(f);
+  ExpectCommandIdle(f);
 }
 
 TEST_F(WindowTest, RequiredStiffnessOutOfReachIsReportedNotAnswered) {
   TMavrenForm& f = Form();
   f.Edit1->setText(QStringLiteral("1000"));
   f.Edit2->setText(QStringLiteral("0,1"));
-  ErrorBoxSeen seen;
-  watcher_->Expect(ReadErrorBox(&seen));
-  ClickRun();
-  Settle();
+  const ErrorBoxSeen seen = RunExpectingErrorBox();
   EXPECT_EQ(seen.text, QStringLiteral("Заданная жесткость не достигается при диаметре до 150 мм."));
   EXPECT_TRUE(f.Edit3->text().isEmpty());
-  EXPECT_EQ(CountLines(ReadOutput()), 101);  // the table was written before the solver
-  ExpectIdle(f);
+  EXPECT_EQ(kord::testing::CountCrLfLines(ReadOutput()), 101);  // the table was written before the solver
+  ExpectCommandIdle(f);
 }
 
 // A simple iteration that never settles and runs until Stop: piecewise linear
@@ -142,8 +123,8 @@ TEST_F(WindowTest, StopDuringSimpleIterationFreezesProgressAndEnablesClear) {
   EXPECT_TRUE(f.StatusText().startsWith(QStringLiteral("Расчет... Итерация ") + n + QStringLiteral("... x=")))
       << f.StatusText().toStdString();
   EXPECT_EQ(kord::StopRequested, 1);
-  ExpectIdle(f);
-  EXPECT_EQ(CountLines(ReadOutput()), 101);
+  ExpectCommandIdle(f);
+  EXPECT_EQ(kord::testing::CountCrLfLines(ReadOutput()), 101);
 
   // The next run starts afresh and completes.
   f.RadioGroup1Item0->setChecked(true);
@@ -153,7 +134,7 @@ TEST_F(WindowTest, StopDuringSimpleIterationFreezesProgressAndEnablesClear) {
   ClickRun();
   EXPECT_EQ(f.Edit4->text(), QStringLiteral("10"));
   EXPECT_FALSE(f.Edit3->text().isEmpty());
-  ExpectIdle(f);
+  ExpectCommandIdle(f);
 }
 
 TEST_F(WindowTest, ClosingDuringRunStopsItAndThenCloses) {

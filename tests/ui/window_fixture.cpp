@@ -44,6 +44,21 @@ void WindowTest::Type(QWidget* widget, const QString& text) {
 
 void WindowTest::ClickRun() { QTest::mouseClick(form_->RunBtn, Qt::LeftButton); }
 
+ErrorBoxSeen WindowTest::RunExpectingErrorBox() {
+  ErrorBoxSeen seen;
+  watcher_->Expect(ReadErrorBox(&seen));
+  ClickRun();
+  Settle();
+  return seen;
+}
+
+void ExpectCommandIdle(TMavrenForm& form) {
+  EXPECT_EQ(form.RunAct->text(), QStringLiteral("Расчет"));
+  EXPECT_EQ(form.RunBtn->text(), QStringLiteral("Расчет"));
+  EXPECT_TRUE(form.ClearAct->isEnabled());
+  EXPECT_TRUE(form.ClearBtn->isEnabled());
+}
+
 void WindowTest::Settle() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }

@@ -17,6 +17,9 @@
 
 inline constexpr const char* kShippedData = "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n";
 
+// The command is idle again: captioned "Расчет", Clear enabled on its button too.
+void ExpectCommandIdle(TMavrenForm& form);
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -33,6 +36,8 @@ class WindowTest : public ::testing::Test {
   void Type(QWidget* widget, const QString& text);
   // Runs the calculation as a click on "Расчет" would.
   void ClickRun();
+  // Runs it when it must end in an error box, and returns what the box showed.
+  ErrorBoxSeen RunExpectingErrorBox();
   // Lets queued events run.
   static void Settle();
 
