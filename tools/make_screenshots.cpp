@@ -73,6 +73,10 @@ int main(int argc, char* argv[]) {
   form.RunAct->trigger();
   Settle();
   Save(&form, QStringLiteral("run-finished"));
+  form.PageControl1->setCurrentWidget(form.TabSheet4);
+  Settle();
+  Save(&form, QStringLiteral("page-chart"));
+  form.PageControl1->setCurrentWidget(form.TabSheet1);
 
   // A simple iteration that does not settle, stopped after a few iterations.
   form.RadioGroup2Item1->setChecked(true);

@@ -207,7 +207,8 @@ void TMavrenForm::RunActExecute() {
   RunAct->setText(ui_texts::kStopCaption);
   calculating_ = true;
   try {
-    kord::WriteTabulationFile(selections_, J);
+    Chart1->ShowNoCurve();  // an unfinished table is no curve
+    Chart1->ShowCurve(kord::WriteTabulationFile(selections_, J));
     WindowProgress progress(Edit4, [this](const QString& text) { SetStatusText(text); }, ClearAct);
     switch (RadioGroupIndex(RadioGroup2)) {
       case 0:
@@ -231,6 +232,7 @@ void TMavrenForm::RunActExecute() {
     return;
   }
   Edit3->setText(QString::fromStdString(kord::FormatNumber(result)));
+  Chart1->ShowResult(result, Edit3->text());
   SetStatusText(QString());
   ReturnToIdle();
 }
@@ -299,7 +301,10 @@ bool TMavrenForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMavrenForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparatorFromSystem();
+  if (event->type() == QEvent::LocaleChange) {
+    ReadDecimalSeparatorFromSystem();
+    Chart1->FollowDecimalSeparator();
+  }
   QMainWindow::changeEvent(event);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The main window: three pages ("Расчеты", "Подшипники", "Выбор методов"),
-// the menu, the Run/Stop and Clear commands and the status bar.
+// The main window: four pages ("Расчеты", "Подшипники", "Выбор методов",
+// "График"), the menu, the Run/Stop and Clear commands and the status bar.
 
 #include <QMainWindow>
 

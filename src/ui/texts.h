@@ -12,6 +12,13 @@ inline const QString kClearingStatus = QStringLiteral("Очистка...");
 inline const QString kGridDiameterTitle = QStringLiteral("d, мм");
 inline const QString kGridStiffnessTitle = QStringLiteral("jп, даН/мкм");
 
+// The "График" page.
+inline const QString kChartNoCurve = QStringLiteral("Кривой пока нет: выполните расчет.");
+inline const QString kChartOutOfRange =
+    QStringLiteral("Невязка вышла за пределы, которые может показать график.");
+inline const QString kChartDiameterTitle = QStringLiteral("D, мм");
+inline const QString kChartResidualTitle = QStringLiteral("F, мкм/даН");
+
 // One line on standard error when the bearing data cannot be read:
 // %1 the file name, %2 the reason.
 inline const QString kDataFileFailure = QStringLiteral("KordMavren: cannot read \"%1\": %2");

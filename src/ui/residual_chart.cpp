@@ -1,0 +1,166 @@
+#include "residual_chart.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLocale>
+#include <QGraphicsSimpleTextItem>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "io/number_text.h"
+#include "texts.h"
+
+namespace {
+
+constexpr double kFirstDiameter = 50;
+constexpr double kLastDiameter = 350;
+
+// Qt Charts formats axis labels through a QLocale; pick one whose decimal
+// point is the program's separator, so the plot reads like the fields.
+QLocale LocaleForDecimalSeparator() {
+  const QString separator(QLatin1Char(kord::DecimalSeparator));
+  QLocale locale = QLocale::system();
+  if (locale.decimalPoint() != separator) {
+    locale = separator == QLatin1String(",") ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
+  }
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+}  // namespace
+
+ResidualChart::ResidualChart(QWidget* parent) : QStackedWidget(parent) {
+  noCurve_ = new QLabel(ui_texts::kChartNoCurve, this);
+  noCurve_->setObjectName(QStringLiteral("NoCurveLabel"));
+  noCurve_->setAlignment(Qt::AlignCenter);
+  noCurve_->setWordWrap(true);
+  addWidget(noCurve_);
+}
+
+void ResidualChart::BuildChart() {
+  chart_ = new QChart;
+  chart_->legend()->hide();
+  chart_->setAnimationOptions(QChart::NoAnimation);
+  chart_->setBackgroundRoundness(0);
+  chart_->setMargins(QMargins(2, 14, 8, 2));
+  chart_->setLocalizeNumbers(true);
+  chart_->setLocale(LocaleForDecimalSeparator());
+
+  const QFont font = this->font();  // the window's small face, not the chart theme's
+  diameterAxis_ = new QValueAxis;
+  diameterAxis_->setTitleText(ui_texts::kChartDiameterTitle);
+  diameterAxis_->setRange(kFirstDiameter, kLastDiameter);
+  diameterAxis_->setTickCount(7);
+  diameterAxis_->setLabelFormat(QStringLiteral("%.0f"));
+  residualAxis_ = new QValueAxis;
+  residualAxis_->setTitleText(ui_texts::kChartResidualTitle);
+  residualAxis_->setLabelFormat(QStringLiteral("%.3g"));
+  for (QValueAxis* axis : {diameterAxis_, residualAxis_}) {
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
+    axis->setMinorTickCount(0);
+  }
+  chart_->addAxis(diameterAxis_, Qt::AlignBottom);
+  chart_->addAxis(residualAxis_, Qt::AlignLeft);
+
+  zeroLine_ = new QLineSeries;
+  zeroLine_->setPen(QPen(Qt::darkGray, 1));
+  curve_ = new QLineSeries;
+  curve_->setPen(QPen(QColor(0, 0, 160), 2));
+  markerLine_ = new QLineSeries;
+  markerLine_->setPen(QPen(QColor(192, 0, 0), 1, Qt::DashLine));
+  // The label is a plain text item, so it shows the result's text exactly.
+  markerLabel_ = new QGraphicsSimpleTextItem(chart_);
+  markerLabel_->setFont(font);
+  markerLabel_->setBrush(QColor(192, 0, 0));
+  markerLabel_->setZValue(10);
+  markerLabel_->hide();
+  connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceMarker(); });
+  for (QXYSeries* series : {zeroLine_, curve_, markerLine_}) {
+    chart_->addSeries(series);
+    series->attachAxis(diameterAxis_);
+    series->attachAxis(residualAxis_);
+  }
+
+  view_ = new QChartView(chart_, this);
+  view_->setObjectName(QStringLiteral("ChartView"));
+  view_->setRenderHint(QPainter::Antialiasing);
+  view_->setFocusPolicy(Qt::NoFocus);  // nothing on it takes input
+  addWidget(view_);
+}
+
+void ResidualChart::ShowNoCurve() { ShowNoCurveText(ui_texts::kChartNoCurve); }
+
+void ResidualChart::ShowNoCurveText(const QString& text) {
+  noCurve_->setText(text);
+  setCurrentWidget(noCurve_);
+}
+
+void ResidualChart::ShowCurve(const kord::Tabulation& tabulation) {
+  QList<QPointF> points;
+  points.reserve(kord::kTabulationPoints);
+  double low = 0;  // the range always holds the zero line
+  double high = 0;
+  for (const kord::TabulationPoint& point : tabulation) {
+    const double residual = static_cast<double>(point.residual);
+    // An extended residual beyond double's range cannot be plotted.
+    if (!std::isfinite(residual)) {
+      ShowNoCurveText(ui_texts::kChartOutOfRange);
+      return;
+    }
+    points.append(QPointF(static_cast<double>(point.diameter), residual));
+    low = std::min(low, residual);
+    high = std::max(high, residual);
+  }
+  if (low == high) high = 1;  // a flat zero curve still gets a scale
+
+  if (!chart_) BuildChart();
+  curve_->replace(points);
+  residualAxis_->setRange(low, high);
+  residualAxis_->applyNiceNumbers();
+  zeroLine_->replace({QPointF(kFirstDiameter, 0), QPointF(kLastDiameter, 0)});
+  markerLine_->clear();
+  markerLabel_->hide();
+  hasMarker_ = false;
+  setCurrentWidget(view_);
+}
+
+void ResidualChart::ShowResult(kord::Extended diameter, const QString& text) {
+  if (!HasCurve()) return;
+  markerDiameter_ = static_cast<double>(diameter);
+  markerLabel_->setText(text);
+  markerLabel_->show();
+  hasMarker_ = true;
+  const double top = residualAxis_->max();
+  markerLine_->replace({QPointF(markerDiameter_, residualAxis_->min()), QPointF(markerDiameter_, top)});
+  PlaceMarker();
+}
+
+// The label stands above the marker's top end, centred on it but kept over
+// the plot area, and moves with it.
+void ResidualChart::PlaceMarker() {
+  if (!hasMarker_) return;
+  const QPointF top = chart_->mapToPosition(QPointF(markerDiameter_, residualAxis_->max()));
+  const QRectF plot = chart_->plotArea();
+  const QRectF box = markerLabel_->boundingRect();
+  const double left = std::clamp(top.x() - box.width() / 2, plot.left(), std::max(plot.left(), plot.right() - box.width()));
+  markerLabel_->setPos(left, top.y() - box.height() - 1);
+}
+
+void ResidualChart::FollowDecimalSeparator() {
+  if (chart_) chart_->setLocale(LocaleForDecimalSeparator());
+}
+
+bool ResidualChart::HasCurve() const { return view_ && currentWidget() == view_; }
+
+QString ResidualChart::NoCurveText() const { return HasCurve() ? QString() : noCurve_->text(); }
+
+bool ResidualChart::HasMarker() const { return HasCurve() && hasMarker_; }
+
+double ResidualChart::MarkerDiameter() const { return HasMarker() ? markerDiameter_ : 0; }
+
+QString ResidualChart::MarkerText() const { return HasMarker() ? markerLabel_->text() : QString(); }

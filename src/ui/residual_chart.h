@@ -1,0 +1,60 @@
+#pragma once
+// The "График" page: the residual of the last tabulation against the
+// diameter, a line at zero and, after a completed calculation, a marker at
+// the diameter found. Until there is a curve to draw it shows one line of
+// text instead, never an old curve.
+
+#include <QStackedWidget>
+
+#include "io/tabulation_file.h"
+#include "model/extended.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QGraphicsSimpleTextItem;
+class QValueAxis;
+
+class ResidualChart : public QStackedWidget {
+  Q_OBJECT
+
+ public:
+  explicit ResidualChart(QWidget* parent = nullptr);
+
+  // No curve: before the first tabulation and after one that failed.
+  void ShowNoCurve();
+  // The curve of a complete tabulation, without a marker.
+  void ShowCurve(const kord::Tabulation& tabulation);
+  // The marker of a completed calculation, labelled with the result's text.
+  void ShowResult(kord::Extended diameter, const QString& text);
+  // Relabels the axes after the decimal separator changed.
+  void FollowDecimalSeparator();
+
+  // What the page shows, for the window's users and its tests.
+  bool HasCurve() const;
+  QString NoCurveText() const;
+  const QLineSeries* Curve() const { return curve_; }
+  bool HasMarker() const;
+  double MarkerDiameter() const;
+  QString MarkerText() const;
+  const QChart* Chart() const { return chart_; }
+
+ private:
+  void BuildChart();
+  void ShowNoCurveText(const QString& text);
+  void PlaceMarker();
+
+  QLabel* noCurve_ = nullptr;
+  // Built on the first curve, so that start-up does not pay for the chart.
+  QChartView* view_ = nullptr;
+  QChart* chart_ = nullptr;
+  QValueAxis* diameterAxis_ = nullptr;
+  QValueAxis* residualAxis_ = nullptr;
+  QLineSeries* curve_ = nullptr;
+  QLineSeries* zeroLine_ = nullptr;
+  QLineSeries* markerLine_ = nullptr;
+  QGraphicsSimpleTextItem* markerLabel_ = nullptr;
+  bool hasMarker_ = false;
+  double markerDiameter_ = 0;
+};
