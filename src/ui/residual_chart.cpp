@@ -147,7 +147,8 @@ void ResidualChart::PlaceMarker() {
   const QPointF top = chart_->mapToPosition(QPointF(markerDiameter_, residualAxis_->max()));
   const QRectF plot = chart_->plotArea();
   const QRectF box = markerLabel_->boundingRect();
-  const double left = std::clamp(top.x() - box.width() / 2, plot.left(), std::max(plot.left(), plot.right() - box.width()));
+  const double rightmost = std::max(plot.left(), plot.right() - box.width());
+  const double left = std::clamp(top.x() - box.width() / 2, plot.left(), rightmost);
   markerLabel_->setPos(left, top.y() - box.height() - 1);
 }
 

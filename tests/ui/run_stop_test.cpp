@@ -94,15 +94,6 @@ TEST_F(WindowTest, RequiredStiffnessOutOfReachIsReportedNotAnswered) {
   ExpectCommandIdle(f);
 }
 
-// A simple iteration that never settles and runs until Stop: piecewise linear
-// stiffness is 1.0 outside the table, so beyond 150 mm x keeps growing.
-void StartEndlessIteration(TMavrenForm& f) {
-  f.RadioGroup1Item2->setChecked(true);
-  f.RadioGroup2Item1->setChecked(true);
-  f.Edit1->setText(QStringLiteral("200"));
-  f.Edit2->setText(QStringLiteral("0,00000000000000000000000001"));
-}
-
 TEST_F(WindowTest, StopDuringSimpleIterationFreezesProgressAndEnablesClear) {
   TMavrenForm& f = Form();
   StartEndlessIteration(f);

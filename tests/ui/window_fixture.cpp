@@ -59,6 +59,13 @@ void ExpectCommandIdle(TMavrenForm& form) {
   EXPECT_TRUE(form.ClearBtn->isEnabled());
 }
 
+void StartEndlessIteration(TMavrenForm& form) {
+  form.RadioGroup1Item2->setChecked(true);
+  form.RadioGroup2Item1->setChecked(true);
+  form.Edit1->setText(QStringLiteral("200"));
+  form.Edit2->setText(QStringLiteral("0,00000000000000000000000001"));
+}
+
 void WindowTest::Settle() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }

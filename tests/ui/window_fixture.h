@@ -20,6 +20,11 @@ inline constexpr const char* kShippedData = "25\r\n45\r\n60\r\n60\r\n110\r\n150\
 // The command is idle again: captioned "Расчет", Clear enabled on its button too.
 void ExpectCommandIdle(TMavrenForm& form);
 
+// Sets up a simple iteration that never settles and runs until Stop:
+// piecewise linear stiffness is 1.0 outside the table, so beyond 150 mm x
+// keeps growing.
+void StartEndlessIteration(TMavrenForm& form);
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override;

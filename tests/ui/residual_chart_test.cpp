@@ -1,0 +1,217 @@
+// The "График" page: the curve of the last tabulation, the marker of a
+// completed calculation, and the one-line text wherever there is no curve.
+
+#include <QChart>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLineSeries>
+#include <QStringList>
+#include <QTimer>
+#include <QValueAxis>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "core/fixed_selections.h"
+#include "io/number_text.h"
+#include "io/tabulation_file.h"
+#include "model/solvers.h"
+#include "ui/texts.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The file's lines as their three fields.
+std::vector<QStringList> FileLines(const std::string& table) {
+  std::vector<QStringList> lines;
+  for (const QString& line : QString::fromStdString(table).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+    lines.push_back(line.split(QLatin1Char(' ')));
+  }
+  return lines;
+}
+
+// Every point of the curve is the line of the file with the same number: the
+// diameter exactly, the residual to the file's 15 significant digits.
+void ExpectCurveIsTheFile(const ResidualChart& chart, const std::string& table) {
+  ASSERT_TRUE(chart.HasCurve());
+  const std::vector<QStringList> lines = FileLines(table);
+  ASSERT_EQ(lines.size(), 101u);
+  ASSERT_EQ(chart.Curve()->count(), 101);
+  for (int i = 0; i < 101; ++i) {
+    const QStringList& fields = lines[static_cast<std::size_t>(i)];
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[0].toInt(), i);
+    const QPointF point = chart.Curve()->at(i);
+    EXPECT_EQ(point.x(), static_cast<double>(kord::ParseNumber(fields[1].toStdString()))) << "line " << i;
+    const double residual = static_cast<double>(kord::ParseNumber(fields[2].toStdString()));
+    EXPECT_NEAR(point.y(), residual, 1e-14 * std::abs(residual)) << "line " << i;
+  }
+}
+
+void ExpectNoCurve(const ResidualChart& chart) {
+  EXPECT_FALSE(chart.HasCurve());
+  EXPECT_FALSE(chart.HasMarker());
+  EXPECT_EQ(chart.NoCurveText(), ui_texts::kChartNoCurve);
+}
+
+void ExpectMarkerAtResult(TMavrenForm& f) {
+  ASSERT_TRUE(f.Chart1->HasMarker());
+  EXPECT_EQ(f.Chart1->MarkerText(), f.Edit3->text());
+  EXPECT_NEAR(f.Chart1->MarkerDiameter(), static_cast<double>(kord::ParseNumber(f.Edit3->text().toStdString())),
+              1e-12);
+}
+
+class ResidualChartTest : public WindowTest {
+ protected:
+  void RunComplete(const char* stiffness) {
+    Form().Edit1->setText(QString::fromLatin1(stiffness));
+    Form().Edit2->setText(QStringLiteral("0,001"));
+    ClickRun();
+    ASSERT_FALSE(Form().Edit3->text().isEmpty());
+  }
+
+  // The axis labels as the chart draws them, with the page on screen.
+  QStringList AxisLabels() {
+    Form().PageControl1->setCurrentWidget(Form().TabSheet4);
+    Settle();
+    QStringList labels;
+    for (QGraphicsItem* item : Form().Chart1->Chart()->scene()->items()) {
+      if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item)) labels << text->toPlainText();
+    }
+    return labels;
+  }
+};
+
+TEST_F(ResidualChartTest, FourthPageFollowsTheOthersAndStartsWithoutCurve) {
+  TMavrenForm& f = Form();
+  ASSERT_EQ(f.PageControl1->count(), 4);
+  const QStringList captions = {QStringLiteral("Расчеты"), QStringLiteral("Подшипники"),
+                                QStringLiteral("Выбор методов"), QStringLiteral("График")};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.PageControl1->tabText(i), captions[i]);
+  EXPECT_EQ(f.PageControl1->widget(3), f.TabSheet4);
+  EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
+  ExpectNoCurve(*f.Chart1);
+}
+
+TEST_F(ResidualChartTest, CurveIsTheTabulationAndMarkerFollowsTheResult) {
+  TMavrenForm& f = Form();
+  RunComplete("100");
+  ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
+  ExpectMarkerAtResult(f);
+
+  // The very values the file was written from: the same selections tabulated
+  // again give the curve's points bit for bit.
+  const kord::Tabulation expected =
+      kord::WriteTabulationFile(kord::testing::FixedSelections{}, 100, folder_.File("check.out"));
+  for (int i = 0; i < 101; ++i) {
+    EXPECT_EQ(f.Chart1->Curve()->at(i).y(), static_cast<double>(expected[static_cast<std::size_t>(i)].residual))
+        << "point " << i;
+  }
+
+  const QString firstResult = f.Edit3->text();
+  RunComplete("60");
+  ASSERT_NE(f.Edit3->text(), firstResult);
+  ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
+  ExpectMarkerAtResult(f);
+}
+
+// A tabulation that fails leaves no curve, not the previous one.
+TEST_F(ResidualChartTest, FailedTabulationShowsNoCurve) {
+  struct Case {
+    const char* name;
+    std::function<void(TMavrenForm&, const std::string& output)> provoke;
+    QString message;
+  };
+  const Case cases[] = {
+      // x = 53 mm on line 1 equals the bore: the table stops after line 0.
+      {"evaluation fails part-way",
+       [](TMavrenForm& f, const std::string&) { f.ComboBox3->setEditText(QStringLiteral("53")); },
+       QStringLiteral("Floating point division by zero.")},
+      {"file cannot be created",
+       [](TMavrenForm&, const std::string& output) {
+         std::filesystem::remove(output);
+         std::filesystem::create_directory(output);
+       },
+       QStringLiteral("File access denied.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMavrenForm& f = Form();
+    f.ComboBox3->setEditText(QStringLiteral("0"));
+    std::filesystem::remove_all(OutputPath());
+    RunComplete("100");
+    ASSERT_TRUE(f.Chart1->HasMarker());
+
+    c.provoke(f, OutputPath());
+    const ErrorBoxSeen seen = RunExpectingErrorBox();
+    EXPECT_EQ(seen.text, c.message);
+    ExpectNoCurve(*f.Chart1);
+  }
+}
+
+TEST_F(ResidualChartTest, UnreachedStiffnessShowsTheNewCurveWithoutMarker) {
+  TMavrenForm& f = Form();
+  RunComplete("100");
+  f.Edit1->setText(QStringLiteral("1000"));
+  RunExpectingErrorBox();
+  ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
+  EXPECT_FALSE(f.Chart1->HasMarker());
+}
+
+TEST_F(ResidualChartTest, StoppedRunShowsTheNewCurveWithoutMarker) {
+  TMavrenForm& f = Form();
+  RunComplete("100");
+  StartEndlessIteration(f);
+  QTimer::singleShot(50, [&] { f.RunAct->trigger(); });
+  ClickRun();
+  ASSERT_EQ(kord::StopRequested, 1);
+  ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
+  EXPECT_FALSE(f.Chart1->HasMarker());
+}
+
+// A pasted stiffness of 1E-4000 daN/µm gives residuals near -1E4000: an
+// extended value that a double, and so the chart, cannot hold.
+TEST_F(ResidualChartTest, ResidualBeyondTheChartsRangeIsSaidNotDrawn) {
+  TMavrenForm& f = Form();
+  RunComplete("100");
+  f.Edit1->setText(QStringLiteral("1E-4000"));
+  RunExpectingErrorBox();  // every diameter over-delivers
+  EXPECT_EQ(kord::testing::CountCrLfLines(ReadOutput()), 101);
+  EXPECT_FALSE(f.Chart1->HasCurve());
+  EXPECT_EQ(f.Chart1->NoCurveText(), ui_texts::kChartOutOfRange);
+}
+
+// Residuals of about -1.797E308, just inside double's range, still get a
+// finite scale.
+TEST_F(ResidualChartTest, ResidualNearTheChartsLimitGetsAFiniteScale) {
+  TMavrenForm& f = Form();
+  f.Edit1->setText(QStringLiteral("5,565E-309"));
+  f.Edit2->setText(QStringLiteral("0,1"));
+  RunExpectingErrorBox();
+  ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
+  f.PageControl1->setCurrentWidget(f.TabSheet4);
+  Settle();
+  const auto* axis = static_cast<const QValueAxis*>(f.Chart1->Chart()->axes(Qt::Vertical).front());
+  EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max())) << axis->min() << " " << axis->max();
+  EXPECT_LE(axis->min(), f.Chart1->Curve()->at(100).y());
+}
+
+// The suites run with LC_ALL=C: a locale change brings the point back.
+TEST_F(ResidualChartTest, AxisLabelsFollowTheDecimalSeparator) {
+  TMavrenForm& f = Form();
+  RunComplete("100");
+  const QStringList withComma = AxisLabels();
+  EXPECT_TRUE(withComma.contains(QStringLiteral("-0,005"))) << withComma.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(withComma.contains(QStringLiteral("350")));
+
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(&f, &change);
+  ASSERT_EQ(kord::DecimalSeparator, '.');
+  const QStringList withPoint = AxisLabels();
+  EXPECT_TRUE(withPoint.contains(QStringLiteral("-0.005"))) << withPoint.join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(withPoint.contains(QStringLiteral("-0,005")));
+}
+
+}  // namespace
