@@ -118,6 +118,13 @@ void TMavrenForm::CompleteForm() {
 
   ComboBox3->setCurrentIndex(-1);
   ComboBox3->setEditText(QStringLiteral("0"));
+
+  // Qt names a line edit by the label whose buddy it is, and a drop-down
+  // list, on Linux, through that label's "labelled by" relation. A grid
+  // answers only to its accessible name, and the text field inside the
+  // editable bore list to nothing, so they take the text of the same label.
+  for (QLabel* caption : {Label1, Label2, Label3}) caption->buddy()->setAccessibleName(caption->text());
+  ComboBox3->lineEdit()->setAccessibleName(Label7->text());
 }
 
 void TMavrenForm::ConnectCommands() {
