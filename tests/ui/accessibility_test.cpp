@@ -1,11 +1,15 @@
 // What a screen reader or a test tool reads through Qt's accessibility
-// interfaces: the names of the fields, lists and grids. Qt serves the same
-// interfaces on the accessibility bus.
+// interfaces: the names of the fields, lists and grids, the status text and
+// the two dialogs. Qt serves the same interfaces on the accessibility bus.
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
+#include "ui/AboutUnit.h"
 #include "window_fixture.h"
 
 namespace {
@@ -30,6 +34,20 @@ QStringList LabelsOf(QObject* object) {
     names << label->text(QAccessible::Name);
   }
   return names;
+}
+
+// What the status bar's simple-text panel reads.
+QString StatusBarReads(TMavrenForm& f) {
+  QAccessibleInterface* bar = Accessible(f.StatusBar1);
+  if (!bar) return QStringLiteral("<no status bar>");
+  EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+  QStringList texts;
+  for (int i = 0; i < bar->childCount(); ++i) {
+    QAccessibleInterface* child = bar->child(i);
+    if (child->role() == QAccessible::StaticText) texts << child->text(QAccessible::Name);
+  }
+  EXPECT_EQ(texts.size(), 1) << texts.join(QLatin1Char('|')).toStdString();
+  return texts.value(0, QStringLiteral("<no text panel>"));
 }
 
 TEST_F(WindowTest, FieldsListsAndGridsReadTheLabelsBesideThem) {
@@ -68,6 +86,88 @@ TEST_F(WindowTest, FieldsListsAndGridsReadTheLabelsBesideThem) {
   EXPECT_EQ(NameOf(f.ComboBox3->lineEdit()), QStringLiteral("Диаметр отверстия в шпинделе"));
   // The input fields keep their hints as descriptions.
   EXPECT_EQ(Accessible(f.Edit1)->text(QAccessible::Description), QStringLiteral("Введите заданую жесткость ШУ"));
+}
+
+TEST_F(WindowTest, StatusBarReadsTheStatusTextAsItChanges) {
+  TMavrenForm& f = Form();
+  EXPECT_EQ(StatusBarReads(f), QString());
+
+  // A simple iteration that never settles, stopped after a few reports.
+  f.RadioGroup1Item2->setChecked(true);
+  f.RadioGroup2Item1->setChecked(true);
+  f.Edit1->setText(QStringLiteral("200"));
+  f.Edit2->setText(QStringLiteral("0,00000000000000000000000001"));
+  QStringList readWhileRunning;
+  QTimer reader;
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    readWhileRunning << StatusBarReads(f);
+    if (readWhileRunning.size() == 3) QTest::mouseClick(f.RunBtn, Qt::LeftButton);
+  });
+  reader.start(20);
+  ClickRun();
+  reader.stop();
+  ASSERT_GE(readWhileRunning.size(), 3);
+  for (const QString& text : readWhileRunning) {
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Расчет... Итерация "))) << text.toStdString();
+  }
+  EXPECT_NE(readWhileRunning.front(), readWhileRunning[2]);
+  // After the stop the last report stays, and reads as it shows.
+  EXPECT_EQ(StatusBarReads(f), f.StatusText());
+  EXPECT_TRUE(f.StatusText().startsWith(QStringLiteral("Расчет... Итерация ") + f.Edit4->text()));
+
+  // Clear reads "Очистка..." while it works, then nothing.
+  QString readDuringClear;
+  QObject::connect(f.Edit1, &QLineEdit::textChanged, [&] { readDuringClear = StatusBarReads(f); });
+  f.ClearAct->trigger();
+  EXPECT_EQ(readDuringClear, QStringLiteral("Очистка..."));
+  EXPECT_EQ(StatusBarReads(f), QString());
+
+  // A completed run empties it again.
+  f.RadioGroup1Item0->setChecked(true);
+  f.RadioGroup2Item0->setChecked(true);
+  f.Edit1->setText(QStringLiteral("100"));
+  f.Edit2->setText(QStringLiteral("0,1"));
+  ClickRun();
+  ASSERT_FALSE(f.Edit3->text().isEmpty());
+  EXPECT_EQ(StatusBarReads(f), QString());
+}
+
+TEST_F(WindowTest, DialogsReadTheirCaptionAndMessage) {
+  TMavrenForm& f = Form();
+  QAccessible::Role role = QAccessible::NoRole;
+  QString name, value, description;
+  watcher_->Expect([&](QWidget* box) {
+    QAccessibleInterface* iface = Accessible(box);
+    role = iface->role();
+    name = iface->text(QAccessible::Name);
+    value = iface->text(QAccessible::Value);
+    description = iface->text(QAccessible::Description);
+    static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+  });
+  ClickRun();  // both fields empty
+  Settle();
+  const QString message = QStringLiteral("'' is not a valid floating point value.");
+  EXPECT_EQ(role, QAccessible::AlertMessage);
+  EXPECT_EQ(name, QStringLiteral("Расчет диаметра шпинделя"));
+  EXPECT_EQ(value, message);
+  EXPECT_EQ(description, message);
+
+  QStringList shown;
+  watcher_->Expect([&](QWidget* dialog) {
+    QAccessibleInterface* iface = Accessible(dialog);
+    role = iface->role();
+    name = iface->text(QAccessible::Name);
+    description = iface->text(QAccessible::Description);
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (!label->text().isEmpty()) shown << label->text();
+    }
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  f.miAbout->trigger();
+  EXPECT_EQ(role, QAccessible::Dialog);
+  EXPECT_EQ(name, QStringLiteral("О программе"));
+  ASSERT_EQ(shown.size(), 6);  // description, version, author, two links, comments
+  for (const QString& text : shown) EXPECT_TRUE(description.contains(text)) << text.toStdString();
 }
 
 }  // namespace
