@@ -251,9 +251,10 @@ void TMavrenForm::ClearActExecute() {
   SetStatusText(ui_texts::kClearingStatus);
   QCoreApplication::processEvents();  // paint the status text before the fields change
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
-  // On a hidden page Qt keeps the request and focuses Edit1 once "Расчеты"
-  // shows again; the Clear itself always completes.
-  Edit1->setFocus();
+  // Qt would give the focus to Edit1 on a hidden page too, and the next key
+  // strokes would go to a field nobody sees: from another page the focus
+  // stays where it is. The Clear itself always completes.
+  if (Edit1->isVisible()) Edit1->setFocus();
   ClearAct->setEnabled(false);
   SetStatusText(QString());
 }
