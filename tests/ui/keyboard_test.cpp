@@ -95,8 +95,8 @@ TEST_F(WindowTest, TabVisitsEachPageInItsOrderBothWays) {
   ASSERT_NE(tabs, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    c.prepare();
     f.PageControl1->setCurrentWidget(c.page);
+    c.prepare();
     tabs->setFocus();
     Settle();
     const QList<QWidget*> round = QList<QWidget*>(c.order) << tabs;
@@ -190,7 +190,8 @@ TEST_F(WindowTest, EveryCommandIsReachedFromTheKeyboard) {
   bool aboutShown = false;
   watcher_->Expect([&](QWidget* dialog) {
     aboutShown = dialog == AboutBox;
-    EXPECT_EQ(QApplication::focusWidget(), AboutBox->OKButton);
+    // The dialog can show a moment before it takes the focus.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == AboutBox->OKButton; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   ChooseFromMenu(f, {Qt::Key_Right, Qt::Key_Down});  // "Помощь", "О программе"
