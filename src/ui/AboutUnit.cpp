@@ -16,6 +16,12 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   // The two links share a line; a long address pushes the second one right.
   Label2->move(std::max(Label2->x(), Label1->geometry().right() + 8), Label2->y());
   for (QLabel* link : {Label1, Label2}) link->installEventFilter(this);
+  // Only OK takes the focus and no label can be reached with Tab: everything
+  // the panel says is also the dialog's description, so a screen reader or a
+  // test tool reads it on the dialog itself.
+  QStringList texts;
+  for (const QLabel* label : {ProductName, Version, Copyright, Label1, Label2, Comments}) texts << label->text();
+  setAccessibleDescription(texts.join(QLatin1Char('\n')));
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(this, &QObject::destroyed, [] { AboutBox = nullptr; });
 }

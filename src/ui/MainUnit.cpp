@@ -118,6 +118,13 @@ void TMavrenForm::CompleteForm() {
 
   ComboBox3->setCurrentIndex(-1);
   ComboBox3->setEditText(QStringLiteral("0"));
+
+  // Qt names a line edit by the label whose buddy it is, and a drop-down
+  // list, on Linux, through that label's "labelled by" relation. A grid
+  // answers only to its accessible name, and the text field inside the
+  // editable bore list to nothing, so they take the text of the same label.
+  for (QLabel* caption : {Label1, Label2, Label3}) caption->buddy()->setAccessibleName(caption->text());
+  ComboBox3->lineEdit()->setAccessibleName(Label7->text());
 }
 
 void TMavrenForm::ConnectCommands() {
@@ -246,9 +253,10 @@ void TMavrenForm::ClearActExecute() {
   SetStatusText(ui_texts::kClearingStatus);
   QCoreApplication::processEvents();  // paint the status text before the fields change
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
-  // On a hidden page Qt keeps the request and focuses Edit1 once "Расчеты"
-  // shows again; the Clear itself always completes.
-  Edit1->setFocus();
+  // Qt would give the focus to Edit1 on a hidden page too, and the next key
+  // strokes would go to a field nobody sees: from another page the focus
+  // stays where it is. The Clear itself always completes.
+  if (Edit1->isVisible()) Edit1->setFocus();
   ClearAct->setEnabled(false);
   SetStatusText(QString());
 }

@@ -21,5 +21,9 @@ QString ErrorBoxText(const QString& message) {
 void ShowErrorBox(QWidget* parent, const QString& message) {
   QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), ErrorBoxText(message),
                   QMessageBox::Ok, parent);
+  // Qt reads the box as an alert named by its caption with the message as
+  // its value, but AT-SPI carries no value text for it: the message is its
+  // description as well, so a screen reader finds it on the box itself.
+  box.setAccessibleDescription(box.text());
   box.exec();
 }

@@ -1,6 +1,8 @@
-// Preloaded into the installed program by the package test: once the main
+// Preloaded into the installed program by the package test, and into the
+// built one for the accessibility test's expected result: once the main
 // window shows, it types a required stiffness and a precision, presses
-// "Расчет", prints what the window shows and closes it, ending the program.
+// "Расчет", prints what the four fields show and closes the window, ending
+// the program.
 // It finds the controls by their names only, like a user finds them by eye.
 
 #include <QApplication>
@@ -20,8 +22,9 @@ void DriveWindow(QWidget* window) {
   window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("100"));
   window->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("0.1"));
   window->findChild<QPushButton*>(QStringLiteral("RunBtn"))->click();
-  PrintLine(QStringLiteral("Edit3"), window->findChild<QLineEdit*>(QStringLiteral("Edit3"))->text());
-  PrintLine(QStringLiteral("Edit4"), window->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text());
+  for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+    PrintLine(QLatin1String(field), window->findChild<QLineEdit*>(QLatin1String(field))->text());
+  }
   window->close();
 }
 
