@@ -90,6 +90,7 @@ void ResidualChart::BuildChart() {
   view_->setObjectName(QStringLiteral("ChartView"));
   view_->setRenderHint(QPainter::Antialiasing);
   view_->setFocusPolicy(Qt::NoFocus);  // nothing on it takes input
+  view_->setAccessibleName(ui_texts::kChartAccessibleName);
   addWidget(view_);
 }
 

@@ -16,6 +16,7 @@ inline const QString kGridStiffnessTitle = QStringLiteral("jп, даН/мкм");
 inline const QString kChartNoCurve = QStringLiteral("Кривой пока нет: выполните расчет.");
 inline const QString kChartOutOfRange =
     QStringLiteral("Невязка вышла за пределы, которые может показать график.");
+inline const QString kChartAccessibleName = QStringLiteral("Кривая невязки F (мкм/даН) по диаметру D (мм)");
 inline const QString kChartDiameterTitle = QStringLiteral("D, мм");
 inline const QString kChartResidualTitle = QStringLiteral("F, мкм/даН");
 

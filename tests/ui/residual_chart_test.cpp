@@ -1,6 +1,7 @@
 // The "График" page: the curve of the last tabulation, the marker of a
 // completed calculation, and the one-line text wherever there is no curve.
 
+#include <QAccessible>
 #include <QChart>
 #include <QCoreApplication>
 #include <QEvent>
@@ -115,6 +116,18 @@ TEST_F(ResidualChartTest, CurveIsTheTabulationAndMarkerFollowsTheResult) {
   ASSERT_NE(f.Edit3->text(), firstResult);
   ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
   ExpectMarkerAtResult(f);
+}
+
+// A screen reader finds the one-line text, or the chart by its name.
+TEST_F(ResidualChartTest, PageReadsItsTextOrTheChartsName) {
+  TMavrenForm& f = Form();
+  const auto shownReads = [&f] {
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(f.Chart1->currentWidget());
+    return shown ? shown->text(QAccessible::Name) : QString();
+  };
+  EXPECT_EQ(shownReads(), ui_texts::kChartNoCurve);
+  RunComplete("100");
+  EXPECT_EQ(shownReads(), ui_texts::kChartAccessibleName);
 }
 
 // A tabulation that fails leaves no curve, not the previous one.
