@@ -92,11 +92,8 @@ TEST_F(WindowTest, StatusBarReadsTheStatusTextAsItChanges) {
   TMavrenForm& f = Form();
   EXPECT_EQ(StatusBarReads(f), QString());
 
-  // A simple iteration that never settles, stopped after a few reports.
-  f.RadioGroup1Item2->setChecked(true);
-  f.RadioGroup2Item1->setChecked(true);
-  f.Edit1->setText(QStringLiteral("200"));
-  f.Edit2->setText(QStringLiteral("0,00000000000000000000000001"));
+  // Stopped after a few reports.
+  StartEndlessIteration(f);
   QStringList readWhileRunning;
   QTimer reader;
   QObject::connect(&reader, &QTimer::timeout, [&] {

@@ -63,10 +63,7 @@ TEST_F(SoakTest, LongRunKeepsMemoryAndEventsAndLeavesTheNextRunUnchanged) {
     }
   });
 
-  f.RadioGroup1Item2->setChecked(true);  // piecewise linear
-  f.RadioGroup2Item1->setChecked(true);  // simple iteration
-  f.Edit1->setText(QStringLiteral("200"));
-  f.Edit2->setText(QStringLiteral("0,00000000000000000000000001"));
+  StartEndlessIteration(f);
   ClickRun();  // returns once the stop took effect
   QObject::disconnect(watch);
 
