@@ -88,6 +88,16 @@ TEST_F(WindowTest, TabVisitsEachPageInItsOrderBothWays) {
          ASSERT_TRUE(f.RadioGroup1Item2->isChecked() && f.RadioGroup2Item1->isChecked());
        },
        {f.RadioGroup1Item2, f.RadioGroup2Item1}},
+      // Nothing on the chart takes input: Tab stays on the page tabs.
+      {"chart page", f.TabSheet4, [] {}, {}},
+      {"chart page with a curve", f.TabSheet4,
+       [&] {
+         f.Edit1->setText(QStringLiteral("100"));
+         f.Edit2->setText(QStringLiteral("0,1"));
+         f.RunAct->trigger();
+         ASSERT_TRUE(f.Chart1->HasCurve());
+       },
+       {}},
       {"calculation page, Clear disabled", f.TabSheet1, [&] { f.ClearAct->trigger(); },
        {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.RunBtn, f.Edit1, f.Edit2, f.BitBtn1}},
   };
