@@ -1,6 +1,6 @@
 // Drives the real window through the states README.md shows and saves a
-// picture of each: the three pages, a finished run, a stopped run, an error
-// box and the About dialog. Run it in a folder that holds KordMavren.con,
+// picture of each: the pages, a finished run with its curve, a stopped run,
+// an error box and the About dialog. Run it in a folder that holds KordMavren.con,
 // under a display (xvfb-run) or the offscreen platform; argument: the output
 // folder.
 
@@ -10,11 +10,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/AboutUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/decimal_separator_sync.h"
 #include "io/number_text.h"
-#include "model/solvers.h"
+#include "ui/MainUnit.h"
 
 namespace {
 
@@ -41,6 +38,12 @@ void Settle() {
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
 }
 
+void SavePage(TMavrenForm& form, QWidget* page, const QString& name) {
+  form.PageControl1->setCurrentWidget(page);
+  Settle();
+  Save(&form, name);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,15 +56,9 @@ int main(int argc, char* argv[]) {
   form.show();
   Settle();
 
-  form.PageControl1->setCurrentWidget(form.TabSheet2);
-  Settle();
-  Save(&form, QStringLiteral("page-bearings"));
-  form.PageControl1->setCurrentWidget(form.TabSheet3);
-  Settle();
-  Save(&form, QStringLiteral("page-methods"));
-  form.PageControl1->setCurrentWidget(form.TabSheet1);
-  Settle();
-  Save(&form, QStringLiteral("page-main"));
+  SavePage(form, form.TabSheet2, QStringLiteral("page-bearings"));
+  SavePage(form, form.TabSheet3, QStringLiteral("page-methods"));
+  SavePage(form, form.TabSheet1, QStringLiteral("page-main"));
 
   // An input the calculation cannot read.
   form.Edit1->setText(QStringLiteral("0,5,"));
@@ -73,9 +70,7 @@ int main(int argc, char* argv[]) {
   form.RunAct->trigger();
   Settle();
   Save(&form, QStringLiteral("run-finished"));
-  form.PageControl1->setCurrentWidget(form.TabSheet4);
-  Settle();
-  Save(&form, QStringLiteral("page-chart"));
+  SavePage(form, form.TabSheet4, QStringLiteral("page-chart"));
   form.PageControl1->setCurrentWidget(form.TabSheet1);
 
   // A simple iteration that does not settle, stopped after a few iterations.

@@ -149,8 +149,6 @@ void TMavrenForm::FormCreate() {
   PageControl1->setCurrentWidget(TabSheet1);
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
     SetGridCell(grid, 0, 0, ui_texts::kGridDiameterTitle);
-  }
-  for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
     SetGridCell(grid, 0, 1, ui_texts::kGridStiffnessTitle);
   }
   for (int column = 1; column <= 3; ++column) {
@@ -216,7 +214,7 @@ void TMavrenForm::RunActExecute() {
   try {
     Chart1->ShowNoCurve();  // an unfinished table is no curve
     Chart1->ShowCurve(kord::WriteTabulationFile(selections_, J));
-    WindowProgress progress(Edit4, [this](const QString& text) { SetStatusText(text); }, ClearAct);
+    WindowProgress progress(Edit4, statusLabel_, ClearAct);
     switch (RadioGroupIndex(RadioGroup2)) {
       case 0:
         result = kord::SolveBisection(selections_, progress, J, Eps);

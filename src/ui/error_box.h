@@ -4,9 +4,9 @@
 
 #include <QString>
 #include <exception>
+#include <utility>
 
 #include "model/errors.h"
-#include <utility>
 
 class QWidget;
 

@@ -126,7 +126,6 @@ void ResidualChart::ShowCurve(const kord::Tabulation& tabulation) {
   zeroLine_->replace({QPointF(kFirstDiameter, 0), QPointF(kLastDiameter, 0)});
   markerLine_->clear();
   markerLabel_->hide();
-  hasMarker_ = false;
   setCurrentWidget(view_);
 }
 
@@ -135,7 +134,6 @@ void ResidualChart::ShowResult(kord::Extended diameter, const QString& text) {
   markerDiameter_ = static_cast<double>(diameter);
   markerLabel_->setText(text);
   markerLabel_->show();
-  hasMarker_ = true;
   const double top = residualAxis_->max();
   markerLine_->replace({QPointF(markerDiameter_, residualAxis_->min()), QPointF(markerDiameter_, top)});
   PlaceMarker();
@@ -144,7 +142,7 @@ void ResidualChart::ShowResult(kord::Extended diameter, const QString& text) {
 // The label stands above the marker's top end, centred on it but kept over
 // the plot area, and moves with it.
 void ResidualChart::PlaceMarker() {
-  if (!hasMarker_) return;
+  if (!markerLabel_->isVisible()) return;
   const QPointF top = chart_->mapToPosition(QPointF(markerDiameter_, residualAxis_->max()));
   const QRectF plot = chart_->plotArea();
   const QRectF box = markerLabel_->boundingRect();
@@ -161,7 +159,7 @@ bool ResidualChart::HasCurve() const { return view_ && currentWidget() == view_;
 
 QString ResidualChart::NoCurveText() const { return HasCurve() ? QString() : noCurve_->text(); }
 
-bool ResidualChart::HasMarker() const { return HasCurve() && hasMarker_; }
+bool ResidualChart::HasMarker() const { return HasCurve() && markerLabel_->isVisible(); }
 
 double ResidualChart::MarkerDiameter() const { return HasMarker() ? markerDiameter_ : 0; }
 

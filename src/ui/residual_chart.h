@@ -54,7 +54,6 @@ class ResidualChart : public QStackedWidget {
   QLineSeries* curve_ = nullptr;
   QLineSeries* zeroLine_ = nullptr;
   QLineSeries* markerLine_ = nullptr;
-  QGraphicsSimpleTextItem* markerLabel_ = nullptr;
-  bool hasMarker_ = false;
+  QGraphicsSimpleTextItem* markerLabel_ = nullptr;  // shown while there is a marker
   double markerDiameter_ = 0;
 };

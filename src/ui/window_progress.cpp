@@ -2,13 +2,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 void WindowProgress::ShowIterationCount(const std::string& text) {
   iterationField_->setText(QString::fromStdString(text));
 }
 
-void WindowProgress::ShowStatusText(const std::string& text) { setStatusText_(QString::fromStdString(text)); }
+void WindowProgress::ShowStatusText(const std::string& text) { statusText_->setText(QString::fromStdString(text)); }
 
 void WindowProgress::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 

@@ -2,19 +2,16 @@
 // Shows a solver's progress in the window and lets the user's commands run
 // between two iterations.
 
-#include <QString>
-#include <functional>
-
 #include "model/solver_progress.h"
 
 class QAction;
+class QLabel;
 class QLineEdit;
 
 class WindowProgress : public kord::SolverProgress {
  public:
-  WindowProgress(QLineEdit* iterationField, std::function<void(const QString&)> setStatusText,
-                 QAction* clearAction)
-      : iterationField_(iterationField), setStatusText_(std::move(setStatusText)), clearAction_(clearAction) {}
+  WindowProgress(QLineEdit* iterationField, QLabel* statusText, QAction* clearAction)
+      : iterationField_(iterationField), statusText_(statusText), clearAction_(clearAction) {}
 
   void ShowIterationCount(const std::string& text) override;
   void ShowStatusText(const std::string& text) override;
@@ -23,6 +20,6 @@ class WindowProgress : public kord::SolverProgress {
 
  private:
   QLineEdit* iterationField_;
-  std::function<void(const QString&)> setStatusText_;
+  QLabel* statusText_;
   QAction* clearAction_;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixed_selections.h"
+#include "shipped_table_test.h"
 #include "io/number_text.h"
 #include "model/bearing_table.h"
 #include "model/spindle_equation.h"
@@ -55,18 +56,18 @@ std::string ProgressText(int n, Extended x) {
   return "Расчет... Итерация " + std::to_string(n) + "... x=" + FormatNumber(x);
 }
 
-class SolverTest : public ::testing::Test {
+class SolverTest : public testing::ShippedTableTest {
  protected:
   void SetUp() override {
-    testing::LoadShippedBearingTable();
+    ShippedTableTest::SetUp();
     StopRequested = 0;
     savedSeparator_ = DecimalSeparator;
     DecimalSeparator = ',';
   }
   void TearDown() override {
-    BearingTable = {};
     StopRequested = 0;
     DecimalSeparator = savedSeparator_;
+    ShippedTableTest::TearDown();
   }
 
   Extended F(Extended D, Extended J) const { return StiffnessResidual(selections_, D, J).value(); }

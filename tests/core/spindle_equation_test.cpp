@@ -9,6 +9,8 @@
 
 #include "extended_near.h"
 #include "fixed_selections.h"
+#include "raised_fault.h"
+#include "shipped_table_test.h"
 #include "io/number_text.h"
 #include "model/bearing_table.h"
 
@@ -20,11 +22,7 @@ using testing::NearUlps;
 
 constexpr Extended kPi = std::numbers::pi_v<Extended>;
 
-class SpindleEquationTest : public ::testing::Test {
- protected:
-  void SetUp() override { testing::LoadShippedBearingTable(); }
-  void TearDown() override { BearingTable = {}; }
-};
+class SpindleEquationTest : public testing::ShippedTableTest {};
 
 TEST_F(SpindleEquationTest, InertiaUsesTheBoreTextAndTreatsBadTextAsNoBore) {
   struct Case {
@@ -105,39 +103,29 @@ TEST_F(SpindleEquationTest, ResidualJumpsAtTheThresholds) {
 }
 
 TEST_F(SpindleEquationTest, ResidualRaisesTheFloatingPointErrors) {
-  enum class Raised { ZeroDivide, InvalidOp, Overflow };
+  using testing::Fault;
   struct Case {
     const char* what;
     const char* bore;
     bool zeroType3;  // all type-3 stiffness 0, so both supports are 0
     Extended D, J;
-    Raised expected;
+    Fault expected;
   };
   const Case cases[] = {
-      {"bore equal to D", "50", false, 50, 50, Raised::ZeroDivide},
-      {"zero support stiffness", "0", true, 75, 50, Raised::ZeroDivide},
-      {"J = 0", "0", false, 75, 0, Raised::ZeroDivide},
-      {"D = 0", "0", false, 0, 50, Raised::InvalidOp},
-      {"D^4 beyond range", "0", false, 1e2000L, 50, Raised::Overflow},
-      {"negative D^4 beyond range", "0", false, -1e2000L, 50, Raised::Overflow},
-      {"(a + l)^2 beyond range", "0", false, 1e4000L, 50, Raised::Overflow},
+      {"bore equal to D", "50", false, 50, 50, Fault::ZeroDivide},
+      {"zero support stiffness", "0", true, 75, 50, Fault::ZeroDivide},
+      {"J = 0", "0", false, 75, 0, Fault::ZeroDivide},
+      {"D = 0", "0", false, 0, 50, Fault::InvalidOp},
+      {"D^4 beyond range", "0", false, 1e2000L, 50, Fault::Overflow},
+      {"negative D^4 beyond range", "0", false, -1e2000L, 50, Fault::Overflow},
+      {"(a + l)^2 beyond range", "0", false, 1e4000L, 50, Fault::Overflow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FixedSelections s;
     s.bore = c.bore;
     if (c.zeroType3) BearingType(3) = {50, 100, 150, 0, 0, 0};
-    switch (c.expected) {
-      case Raised::ZeroDivide:
-        EXPECT_THROW(StiffnessResidual(s, c.D, c.J), EZeroDivide);
-        break;
-      case Raised::InvalidOp:
-        EXPECT_THROW(StiffnessResidual(s, c.D, c.J), EInvalidOp);
-        break;
-      case Raised::Overflow:
-        EXPECT_THROW(StiffnessResidual(s, c.D, c.J), EOverflow);
-        break;
-    }
+    EXPECT_EQ(testing::FaultRaisedBy([&] { StiffnessResidual(s, c.D, c.J); }).fault, c.expected);
     testing::LoadShippedBearingTable();
   }
 }

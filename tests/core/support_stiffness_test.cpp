@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <string>
-#include <typeinfo>
 
 #include "extended_near.h"
 #include "fixed_selections.h"
+#include "raised_fault.h"
+#include "shipped_table_test.h"
 #include "model/bearing_table.h"
 
 namespace kord {
@@ -16,11 +17,7 @@ using testing::NearUlps;
 
 constexpr int kLagrange = 0, kNewton = 1, kPiecewise = 2;
 
-class SupportStiffnessTest : public ::testing::Test {
- protected:
-  void SetUp() override { testing::LoadShippedBearingTable(); }
-  void TearDown() override { BearingTable = {}; }
-};
+class SupportStiffnessTest : public testing::ShippedTableTest {};
 
 TEST(SupportArrangement, MapsListIndexToBearingTypeAndCount) {
   struct Case {
@@ -174,45 +171,36 @@ TEST_F(SupportStiffnessTest, OtherMethodIndexGivesOnePerBearing) {
 
 // A broken table raises the floating-point error of its first bad division.
 TEST_F(SupportStiffnessTest, DegenerateTablesRaiseDivisionErrors) {
-  enum class Raised { None, ZeroDivide, InvalidOp };
+  using testing::Fault;
   struct Case {
     const char* what;
     TBearingPoints points;
     int method;
     Extended D;
-    Raised expected;
+    Fault expected;
   };
   const TBearingPoints equalFirstTwo = {50, 50, 150, 25, 45, 60};
   const TBearingPoints equalFirstTwoSameJ = {50, 50, 150, 45, 45, 60};
   const TBearingPoints empty = {};
   const Case cases[] = {
-      {"Lagrange, D1 = D2", equalFirstTwo, kLagrange, 75, Raised::ZeroDivide},
-      {"Lagrange, D1 = D2 = D", equalFirstTwo, kLagrange, 50, Raised::InvalidOp},
-      {"Newton, D1 = D2", equalFirstTwo, kNewton, 75, Raised::ZeroDivide},
-      {"Newton, D1 = D2 and J1 = J2", equalFirstTwoSameJ, kNewton, 75, Raised::InvalidOp},
-      {"piecewise, D1 = D2 = D", equalFirstTwo, kPiecewise, 50, Raised::InvalidOp},
-      {"piecewise, D in the good segment", equalFirstTwo, kPiecewise, 100, Raised::None},
-      {"Lagrange, empty table", empty, kLagrange, 75, Raised::InvalidOp},
-      {"Newton, empty table", empty, kNewton, 75, Raised::InvalidOp},
+      {"Lagrange, D1 = D2", equalFirstTwo, kLagrange, 75, Fault::ZeroDivide},
+      {"Lagrange, D1 = D2 = D", equalFirstTwo, kLagrange, 50, Fault::InvalidOp},
+      {"Newton, D1 = D2", equalFirstTwo, kNewton, 75, Fault::ZeroDivide},
+      {"Newton, D1 = D2 and J1 = J2", equalFirstTwoSameJ, kNewton, 75, Fault::InvalidOp},
+      {"piecewise, D1 = D2 = D", equalFirstTwo, kPiecewise, 50, Fault::InvalidOp},
+      {"piecewise, D in the good segment", equalFirstTwo, kPiecewise, 100, Fault::None},
+      {"Lagrange, empty table", empty, kLagrange, 75, Fault::InvalidOp},
+      {"Newton, empty table", empty, kNewton, 75, Fault::InvalidOp},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Raised raised = Raised::None;
-    std::string message;
-    try {
-      InterpolateStiffness(c.points, c.method, c.D);
-    } catch (const EZeroDivide& e) {
-      raised = Raised::ZeroDivide;
-      message = e.what();
-    } catch (const EInvalidOp& e) {
-      raised = Raised::InvalidOp;
-      message = e.what();
-    }
-    EXPECT_EQ(raised, c.expected);
-    if (raised == Raised::ZeroDivide) {
-      EXPECT_EQ(message, "Floating point division by zero");
-    } else if (raised == Raised::InvalidOp) {
-      EXPECT_EQ(message, "Invalid floating point operation");
+    const testing::RaisedFault raised =
+        testing::FaultRaisedBy([&] { InterpolateStiffness(c.points, c.method, c.D); });
+    EXPECT_EQ(raised.fault, c.expected);
+    if (raised.fault == Fault::ZeroDivide) {
+      EXPECT_EQ(raised.message, "Floating point division by zero");
+    } else if (raised.fault == Fault::InvalidOp) {
+      EXPECT_EQ(raised.message, "Invalid floating point operation");
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fixed_selections.h"
+#include "shipped_table_test.h"
 #include "io/number_text.h"
 #include "io/tabulation_file.h"
 #include "open_descriptors.h"
@@ -28,9 +29,8 @@ using testing::WriteBytes;
 constexpr Extended kJ = 30;
 const std::string kOldContent = "old content\r\n";
 
-class TabulationFileErrors : public ::testing::Test {
+class TabulationFileErrors : public testing::ShippedTableTest {
  protected:
-  void SetUp() override { testing::LoadShippedBearingTable(); }
 
   // A good calculation at `path` writes the whole table.
   void ExpectWritesCompleteFile(const std::string& path) {

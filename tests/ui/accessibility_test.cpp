@@ -122,8 +122,7 @@ TEST_F(WindowTest, StatusBarReadsTheStatusTextAsItChanges) {
   // A completed run empties it again.
   f.RadioGroup1Item0->setChecked(true);
   f.RadioGroup2Item0->setChecked(true);
-  f.Edit1->setText(QStringLiteral("100"));
-  f.Edit2->setText(QStringLiteral("0,1"));
+  SetInputs(f, "100", "0,1");
   ClickRun();
   ASSERT_FALSE(f.Edit3->text().isEmpty());
   EXPECT_EQ(StatusBarReads(f), QString());

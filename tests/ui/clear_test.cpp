@@ -13,8 +13,7 @@ void ExpectClearDisabledEverywhere(TMavrenForm& f) {
 
 TEST_F(WindowTest, ClearAfterRunEmptiesEverythingAndDisablesItself) {
   TMavrenForm& f = Form();
-  f.Edit1->setText(QStringLiteral("100"));
-  f.Edit2->setText(QStringLiteral("0,1"));
+  SetInputs(f, "100", "0,1");
   ClickRun();
   ASSERT_FALSE(f.Edit3->text().isEmpty());
 

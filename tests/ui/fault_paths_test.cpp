@@ -52,8 +52,7 @@ TEST_F(FaultPathsTest, EachFaultIsReportedAndTheNextRunWorks) {
   TMavrenForm& f = Form();
   const QString j = QStringLiteral("100");
   const QString eps = QStringLiteral("0,1");
-  f.Edit1->setText(j);
-  f.Edit2->setText(eps);
+  SetInputs(f, j, eps);
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(Output());
@@ -70,8 +69,7 @@ TEST_F(FaultPathsTest, EachFaultIsReportedAndTheNextRunWorks) {
 
 TEST_F(FaultPathsTest, WorkingFolderRemovedWhileRunning) {
   TMavrenForm& f = Form();
-  f.Edit1->setText(QStringLiteral("100"));
-  f.Edit2->setText(QStringLiteral("0,1"));
+  SetInputs(f, "100", "0,1");
   std::filesystem::remove_all(Folder());
   const ErrorBoxSeen seen = RunExpectingErrorBox();
   EXPECT_EQ(seen.text, QStringLiteral("File not found."));
@@ -96,8 +94,7 @@ class OddDataTest : public WindowTest, public ::testing::WithParamInterface<Data
 TEST_P(OddDataTest, OpensAndReportsTheTextOnRun) {
   TMavrenForm& f = Form();
   ASSERT_FALSE(f.TerminationRequested());
-  f.Edit1->setText(QStringLiteral("100"));
-  f.Edit2->setText(QStringLiteral("0,1"));
+  SetInputs(f, "100", "0,1");
   const ErrorBoxSeen seen = RunExpectingErrorBox();
   GetParam().checkMessage(seen.text);
   ExpectIdleWithInputsKept(f, QStringLiteral("100"), QStringLiteral("0,1"));

@@ -92,8 +92,7 @@ TEST_F(WindowTest, TabVisitsEachPageInItsOrderBothWays) {
       {"chart page", f.TabSheet4, [] {}, {}},
       {"chart page with a curve", f.TabSheet4,
        [&] {
-         f.Edit1->setText(QStringLiteral("100"));
-         f.Edit2->setText(QStringLiteral("0,1"));
+         SetInputs(f, "100", "0,1");
          f.RunAct->trigger();
          ASSERT_TRUE(f.Chart1->HasCurve());
        },

@@ -67,8 +67,7 @@ void ExpectMarkerAtResult(TMavrenForm& f) {
 class ResidualChartTest : public WindowTest {
  protected:
   void RunComplete(const char* stiffness) {
-    Form().Edit1->setText(QString::fromLatin1(stiffness));
-    Form().Edit2->setText(QStringLiteral("0,001"));
+    SetInputs(Form(), stiffness, "0,001");
     ClickRun();
     ASSERT_FALSE(Form().Edit3->text().isEmpty());
   }
@@ -200,8 +199,7 @@ TEST_F(ResidualChartTest, ResidualBeyondTheChartsRangeIsSaidNotDrawn) {
 // finite scale.
 TEST_F(ResidualChartTest, ResidualNearTheChartsLimitGetsAFiniteScale) {
   TMavrenForm& f = Form();
-  f.Edit1->setText(QStringLiteral("5,565E-309"));
-  f.Edit2->setText(QStringLiteral("0,1"));
+  SetInputs(f, "5,565E-309", "0,1");
   RunExpectingErrorBox();
   ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
   f.PageControl1->setCurrentWidget(f.TabSheet4);

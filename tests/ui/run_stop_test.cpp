@@ -14,8 +14,7 @@ namespace {
 
 TEST_F(WindowTest, CompleteBisectionRunShowsDiameterAndWritesTheTable) {
   TMavrenForm& f = Form();
-  f.Edit1->setText(QStringLiteral("100"));
-  f.Edit2->setText(QStringLiteral("0,001"));
+  SetInputs(f, "100", "0,001");
   ClickRun();
 
   const std::string table = ReadOutput();
@@ -34,8 +33,7 @@ TEST_F(WindowTest, ZeroInputIsRefusedSilently) {
   TMavrenForm& f = Form();
   f.Edit3->setText(QStringLiteral("old"));
   for (const auto& [j, eps] : {std::pair{"0", "0,1"}, std::pair{"100", "0"}}) {
-    f.Edit1->setText(QString::fromLatin1(j));
-    f.Edit2->setText(QString::fromLatin1(eps));
+    SetInputs(f, j, eps);
     ClickRun();
     EXPECT_TRUE(f.Edit3->text().isEmpty());
     EXPECT_FALSE(std::filesystem::exists(OutputPath()));
@@ -61,8 +59,7 @@ TEST_F(WindowTest, FileErrorReturnsTheCommandToIdleBeforeTheBoxShows) {
   TMavrenForm& f = Form();
   kord::testing::WriteBytes(OutputPath(), "old table");
   std::filesystem::permissions(OutputPath(), std::filesystem::perms::owner_read);
-  f.Edit1->setText(QStringLiteral("100"));
-  f.Edit2->setText(QStringLiteral("0,1"));
+  SetInputs(f, "100", "0,1");
 
   ErrorBoxSeen seen;
   QString captionWhileShown;
@@ -85,8 +82,7 @@ TEST_F(WindowTest, FileErrorReturnsTheCommandToIdleBeforeTheBoxShows) {
 
 TEST_F(WindowTest, RequiredStiffnessOutOfReachIsReportedNotAnswered) {
   TMavrenForm& f = Form();
-  f.Edit1->setText(QStringLiteral("1000"));
-  f.Edit2->setText(QStringLiteral("0,1"));
+  SetInputs(f, "1000", "0,1");
   const ErrorBoxSeen seen = RunExpectingErrorBox();
   EXPECT_EQ(seen.text, QStringLiteral("Заданная жесткость не достигается при диаметре до 150 мм."));
   EXPECT_TRUE(f.Edit3->text().isEmpty());
@@ -120,8 +116,7 @@ TEST_F(WindowTest, StopDuringSimpleIterationFreezesProgressAndEnablesClear) {
   // The next run starts afresh and completes.
   f.RadioGroup1Item0->setChecked(true);
   f.RadioGroup2Item0->setChecked(true);
-  f.Edit1->setText(QStringLiteral("100"));
-  f.Edit2->setText(QStringLiteral("0,1"));
+  SetInputs(f, "100", "0,1");
   ClickRun();
   EXPECT_EQ(f.Edit4->text(), QStringLiteral("10"));
   EXPECT_FALSE(f.Edit3->text().isEmpty());
@@ -145,8 +140,7 @@ TEST_F(WindowTest, ClosingDuringRunStopsItAndThenCloses) {
 
 TEST_F(WindowTest, ArrangementListReachesTheCalculation) {
   TMavrenForm& f = Form();
-  f.Edit1->setText(QStringLiteral("60"));
-  f.Edit2->setText(QStringLiteral("0,1"));
+  SetInputs(f, "60", "0,1");
   ClickRun();
   const QString withStartUpArrangement = f.Edit3->text();
   f.ComboBox2->setCurrentIndex(0);  // front "1,1": a weaker front support

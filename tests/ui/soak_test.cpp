@@ -29,8 +29,7 @@ class SoakTest : public WindowTest {
     TMavrenForm& f = Form();
     f.RadioGroup1Item0->setChecked(true);  // Lagrange
     f.RadioGroup2Item0->setChecked(true);  // bisection
-    f.Edit1->setText(QStringLiteral("100"));
-    f.Edit2->setText(QStringLiteral("0,001"));
+    SetInputs(f, "100", "0,001");
     ClickRun();
     return {f.Edit3->text(), f.Edit4->text(), ReadOutput()};
   }

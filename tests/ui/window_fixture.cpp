@@ -59,11 +59,15 @@ void ExpectCommandIdle(TMavrenForm& form) {
   EXPECT_TRUE(form.ClearBtn->isEnabled());
 }
 
+void SetInputs(TMavrenForm& form, const QString& stiffness, const QString& precision) {
+  form.Edit1->setText(stiffness);
+  form.Edit2->setText(precision);
+}
+
 void StartEndlessIteration(TMavrenForm& form) {
   form.RadioGroup1Item2->setChecked(true);
   form.RadioGroup2Item1->setChecked(true);
-  form.Edit1->setText(QStringLiteral("200"));
-  form.Edit2->setText(QStringLiteral("0,00000000000000000000000001"));
+  SetInputs(form, "200", "0,00000000000000000000000001");
 }
 
 void WindowTest::Settle() {

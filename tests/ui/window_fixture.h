@@ -20,6 +20,9 @@ inline constexpr const char* kShippedData = "25\r\n45\r\n60\r\n60\r\n110\r\n150\
 // The command is idle again: captioned "Расчет", Clear enabled on its button too.
 void ExpectCommandIdle(TMavrenForm& form);
 
+// Puts the required stiffness and the precision into their fields.
+void SetInputs(TMavrenForm& form, const QString& stiffness, const QString& precision);
+
 // Sets up a simple iteration that never settles and runs until Stop:
 // piecewise linear stiffness is 1.0 outside the table, so beyond 150 mm x
 // keeps growing.
