@@ -4,7 +4,7 @@
 # types with real key events, presses "Расчет" and reads the result. The
 # expected result comes from the same inputs set directly in the window on
 # the offscreen platform. Skipped (77) when no session bus can be started or
-# the accessibility packages are missing.
+# the accessibility packages are missing, except in CI, where that fails.
 # Arguments: the program, the preloaded window driver, the bearing data file.
 set -eu
 program=$1
@@ -14,7 +14,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # The system Python: it has the AT-SPI bindings that Debian packages.
 python=/usr/bin/python3
 
-skip() { echo "SKIPPED: $*"; exit 77; }
+# In CI (CI=true) a skip is a failure: it would hide a missing package.
+skip() {
+  if [ "${CI:-}" = true ]; then echo "FAILED (a skip is a failure in CI): $*"; exit 1; fi
+  echo "SKIPPED: $*"; exit 77
+}
 fail() { echo "FAILED: $*"; exit 1; }
 
 for tool in dbus-run-session xvfb-run "$python"; do
@@ -41,5 +45,9 @@ echo "reference: J=$j Eps=$eps gives $diameter after $iterations iterations"
 
 # Xvfb outside the session bus, so that the accessibility services the bus
 # starts see the display and can type on it.
+status=0
 LC_ALL=C timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" \
-  dbus-run-session -- "$python" "$here/atspi_end_to_end.py" "$program" "$tmp/work" "$j" "$eps" "$diameter" "$iterations"
+  dbus-run-session -- "$python" "$here/atspi_end_to_end.py" "$program" "$tmp/work" "$j" "$eps" "$diameter" "$iterations" ||
+  status=$?
+[ "$status" -ne 77 ] || skip "the accessibility bus could not be reached (see above)"
+exit "$status"
