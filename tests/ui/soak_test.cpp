@@ -1,7 +1,7 @@
-// A long calculation: 200,000 iterations of a simple iteration that never
-// converges, then Stop. With piecewise-linear interpolation the shipped
-// bearings keep the unit below 200 daN/um at any diameter, so x climbs by
-// about 19 mm a step for ever. The window must not grow, must keep handling
+// A long calculation: 200,000 iterations (50,000 under AddressSanitizer) of
+// a simple iteration that never converges, then Stop. With piecewise-linear
+// interpolation the shipped bearings keep the unit below 200 daN/um at any
+// diameter, so x climbs by about 19 mm a step for ever. The window must not grow, must keep handling
 // its events, and must calculate as before once the long run is over.
 
 #include <QTest>
@@ -14,7 +14,14 @@
 
 namespace {
 
+// AddressSanitizer makes every step about five times slower; there a
+// quarter of the run keeps the test inside its time limit on a busy machine,
+// and LeakSanitizer checks at exit for any block the run left behind.
+#ifdef KORD_TEST_UNDER_ASAN
+constexpr int kIterations = 50000;
+#else
 constexpr int kIterations = 200000;
+#endif
 constexpr std::int64_t kAllowedGrowth = 1024 * 1024;
 
 struct BisectionResult {
