@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize fuzz package install screenshots clean
+.PHONY: all deps configure build program run test test-sanitize test-fresh fuzz package install screenshots clean
 
 all: build
 
@@ -16,9 +16,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD)
 
+# The program alone, without the test suites.
+program: configure
+	@cmake --build $(BUILD) --target KordMavren
+
 # The program reads KordMavren.con from its working folder and writes
 # KordMavren.out there; run/ is that folder, seeded with the shipped data.
-run: build
+run: program
 	@mkdir -p run
 	@[ -f run/KordMavren.con ] || cp data/KordMavren.con run/
 	cd run && ../$(BUILD)/src/app/KordMavren
@@ -37,6 +41,13 @@ test-sanitize: deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	@$(SANITIZE_ENV) cmake --build $(ASAN_BUILD)
 	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j2
+
+# `make test` as a new user meets it: on a freshly made Debian 12 root, in
+# namespaces of its own, from a clean clone of the committed HEAD (as root;
+# the base root is cached). FRESH_FLAGS: --timeout S, --refresh, --keep.
+FRESH_FLAGS ?=
+test-fresh:
+	scripts/fresh-machine-check.sh $(FRESH_FLAGS)
 
 # libFuzzer targets (clang, installed on demand), FUZZ_SECONDS each.
 FUZZ_BUILD ?= build-fuzz
