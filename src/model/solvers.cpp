@@ -26,10 +26,18 @@ bool ReportAndCheckStop(SolverProgress& progress, std::int64_t n, Ext x) {
 }
 
 // The bracket must hold a sign change; otherwise the halving would creep to
-// 150 and present it as the answer.
+// 150 and present it as the answer. The halving never evaluates at 150, so an
+// end whose evaluation faults (a bore of 150, a zero stiffness there) must not
+// stop a run the halving can finish: the check is left out, and a fault at 50
+// is raised by the first iteration as before.
 void RequireRootInBracket(const CalcSelections& selections, Ext lo, Ext hi, Ext J) {
-  const Ext atLo = StiffnessResidual(selections, lo, J);
-  const Ext atHi = StiffnessResidual(selections, hi, J);
+  Ext atLo, atHi;
+  try {
+    atLo = StiffnessResidual(selections, lo, J);
+    atHi = StiffnessResidual(selections, hi, J);
+  } catch (const EMathError&) {
+    return;
+  }
   if (atLo > 0 && atHi > 0) {
     throw ENoRootInBracket("Заданная жесткость не достигается при диаметре до 150 мм");
   }

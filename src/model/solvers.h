@@ -14,7 +14,8 @@ namespace kord {
 extern int StopRequested;
 
 // Bisection on [50, 150] until the bracket is narrower than Eps. Raises
-// ENoRootInBracket when the residual has the same sign at both ends.
+// ENoRootInBracket when the residual has the same sign at both ends (the
+// check is left out when evaluating an end raises).
 Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps);
 
 // x = x + 10 F(x) from 60 until a step is smaller than Eps; no iteration limit.

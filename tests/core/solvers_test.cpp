@@ -150,6 +150,31 @@ TEST_F(SolverTest, BisectionRefusesABracketWithoutSignChange) {
   }
 }
 
+// The halving itself never evaluates at 150. A zero stiffness at 150 mm makes
+// the residual divide by zero there under every interpolation method; the
+// check of the bracket must not raise that, and the run halves as it would
+// without the check.
+TEST_F(SolverTest, BisectionIsNotStoppedByAFaultAt150) {
+  BearingType(3).J3 = 0;  // both supports are one type-3 bearing
+  for (int method : {0, 1, 2}) {
+    SCOPED_TRACE(method);
+    selections_.method = method;
+    ASSERT_THROW(F(150, kReachableJ), EZeroDivide);
+    ASSERT_GT(F(50, kReachableJ), 0);
+    RecordingProgress progress;
+    const Extended result = SolveBisection(selections_, progress, kReachableJ, 0.01L);
+
+    Extended lo = 50, hi = 150, mid = 0;
+    for (int n = 1; n <= 14; ++n) {
+      mid = (lo + hi) / 2;
+      (F(mid, kReachableJ) >= 0 ? lo : hi) = mid;
+    }
+    EXPECT_EQ(progress.counts.size(), 14u);
+    EXPECT_EQ(result, mid);
+    EXPECT_LT(F(hi, kReachableJ), 0);  // a root, not a creep towards 150
+  }
+}
+
 // Simple iteration: x = x + 10 F(x) from 60 until a step is smaller than Eps,
 // reporting every new x.
 TEST_F(SolverTest, SimpleIterationReportsEachStepAndEndsAtTheFirstSmallOne) {
