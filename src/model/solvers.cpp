@@ -1,5 +1,6 @@
 #include "model/solvers.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "io/number_text.h"
@@ -46,6 +47,14 @@ void RequireRootInBracket(const CalcSelections& selections, Ext lo, Ext hi, Ext 
   }
 }
 
+// A spindle no thicker than its bore is no spindle, whatever the equation
+// says (it takes such a bore without complaint): refuse it as the answer.
+Extended RequireWiderThanBore(const CalcSelections& selections, Ext D) {
+  const Extended bore = BoreDiameter(selections);
+  if (bore != 0 && D.value() <= std::fabs(bore)) throw EDiameterWithinBore();
+  return D.value();
+}
+
 }  // namespace
 
 Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J,
@@ -65,7 +74,7 @@ Extended SolveBisection(const CalcSelections& selections, SolverProgress& progre
     }
     const Ext width = hi - lo;
     if (ReportAndCheckStop(progress, n, (lo + hi) / 2)) return 0;
-    if (Ext(Eps) > width) return mid.value();
+    if (Ext(Eps) > width) return RequireWiderThanBore(selections, mid);
   }
 }
 
@@ -79,7 +88,7 @@ Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& 
     const Ext diff = Abs(next - x);
     x = next;
     if (ReportAndCheckStop(progress, n, next)) return 0;
-    if (Ext(Eps) > diff) return next.value();
+    if (Ext(Eps) > diff) return RequireWiderThanBore(selections, next);
   }
 }
 

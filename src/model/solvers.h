@@ -1,7 +1,8 @@
 #pragma once
 // The two solvers for StiffnessResidual(D, J) = 0. Both report every
 // iteration, let the window process events, and return 0 once StopRequested
-// is 1.
+// is 1. A diameter they find that is not larger than the bore raises
+// EDiameterWithinBore instead of being returned.
 
 #include "model/calc_selections.h"
 #include "model/extended.h"
