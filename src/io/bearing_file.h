@@ -14,7 +14,7 @@ inline constexpr const char* kBearingFileName = "KordMavren.con";
 using BearingFileLines = std::array<std::string, 9>;
 
 // Reads the first nine lines (missing ones are empty). Raises EInOutError
-// when the file cannot be opened or read.
+// when the file cannot be opened or read, or is not a regular file.
 BearingFileLines ReadBearingFile(const std::string& path = kBearingFileName);
 
 }  // namespace kord
