@@ -185,5 +185,21 @@ TEST(ReadBearingFile, RefusesWhatIsNotARegularFile) {
   }
 }
 
+// Memory that runs out while a line is read is a read failure like any
+// other, not an escaping std::bad_alloc. The line is a sparse file's hole of
+// zero bytes, far longer than the child's address space may grow.
+TEST(ReadBearingFile, RunningOutOfMemoryIsAReadFailure) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer ends the process instead of raising std::bad_alloc";
+#endif
+  const TempFolder folder;
+  const std::string path = folder.File(kBearingFileName);
+  WriteBytes(path, "");
+  std::filesystem::resize_file(path, 1 << 30);
+  const std::string outcome =
+      testing::OutcomeInChild([&] { return LoadOutcome(path); }, {.seconds = 30, .extraAddressSpace = 64 << 20});
+  EXPECT_EQ(outcome, "EInOutError 12: I/O error 12");
+}
+
 }  // namespace
 }  // namespace kord
