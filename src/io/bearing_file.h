@@ -14,7 +14,8 @@ inline constexpr const char* kBearingFileName = "KordMavren.con";
 using BearingFileLines = std::array<std::string, 9>;
 
 // Reads the first nine lines (missing ones are empty). Raises EInOutError
-// when the file cannot be opened or read.
+// when the file cannot be opened or read: when it is not a regular file, and
+// when memory runs out for a line (ENOMEM).
 BearingFileLines ReadBearingFile(const std::string& path = kBearingFileName);
 
 }  // namespace kord

@@ -1,11 +1,13 @@
 #include "io/line_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "io/io_error.h"
+#include "io/open_without_waiting.h"
 
 namespace kord {
 namespace {
@@ -14,11 +16,20 @@ constexpr char kLF = 10;
 constexpr char kCtrlZ = 26;
 }  // namespace
 
-LineReader::LineReader(const std::string& path) {
-  do {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) throw InOutErrorFromErrno(errno);
+LineReader::LineReader(const std::string& path) : fd_(OpenWithoutWaiting(path, O_RDONLY)) {
+  // A FIFO could keep the program waiting for data and a device could feed
+  // it without end: only a regular file is data that can be read.
+  struct stat status;
+  int error = 0;
+  if (::fstat(fd_, &status) != 0) {
+    error = errno;
+  } else if (!S_ISREG(status.st_mode)) {
+    error = S_ISDIR(status.st_mode) ? EISDIR : EACCES;
+  }
+  if (error != 0) {
+    ::close(fd_);
+    throw InOutErrorFromErrno(error);
+  }
 }
 
 LineReader::~LineReader() { ::close(fd_); }

@@ -10,7 +10,8 @@ namespace kord {
 
 class LineReader {
  public:
-  // Opens an existing file read-only; raises EInOutError.
+  // Opens an existing regular file read-only; raises EInOutError, also for
+  // anything else of that name (a FIFO, a device, a directory).
   explicit LineReader(const std::string& path);
   ~LineReader();
   LineReader(const LineReader&) = delete;

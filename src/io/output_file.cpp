@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "io/io_error.h"
+#include "io/open_without_waiting.h"
 
 namespace kord {
 namespace {
@@ -13,10 +14,7 @@ constexpr std::size_t kBufferSize = 4096;
 }
 
 OutputFile::OutputFile(const std::string& path) {
-  do {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) throw InOutErrorFromErrno(errno);
+  fd_ = OpenWithoutWaiting(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   buffer_.reserve(kBufferSize);
 }
 

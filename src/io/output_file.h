@@ -10,7 +10,8 @@ namespace kord {
 
 class OutputFile {
  public:
-  // Raises EInOutError when the file cannot be created.
+  // Raises EInOutError when the file cannot be created, or at once when it
+  // is a FIFO that no process reads (ENXIO).
   explicit OutputFile(const std::string& path);
   // Closes without reporting errors (after another failure).
   ~OutputFile();

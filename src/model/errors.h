@@ -62,4 +62,10 @@ class ENoRootInBracket : public Error {
   using Error::Error;
 };
 
+// A solver's diameter is not larger than the bore: no spindle at all.
+class EDiameterWithinBore : public Error {
+ public:
+  EDiameterWithinBore() : Error("Найденный диаметр шпинделя не больше диаметра отверстия") {}
+};
+
 }  // namespace kord

@@ -1,5 +1,6 @@
 #include "model/solvers.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "io/number_text.h"
@@ -26,16 +27,32 @@ bool ReportAndCheckStop(SolverProgress& progress, std::int64_t n, Ext x) {
 }
 
 // The bracket must hold a sign change; otherwise the halving would creep to
-// 150 and present it as the answer.
+// 150 and present it as the answer. The halving never evaluates at 150, so an
+// end whose evaluation faults (a bore of 150, a zero stiffness there) must not
+// stop a run the halving can finish: the check is left out, and a fault at 50
+// is raised by the first iteration as before.
 void RequireRootInBracket(const CalcSelections& selections, Ext lo, Ext hi, Ext J) {
-  const Ext atLo = StiffnessResidual(selections, lo, J);
-  const Ext atHi = StiffnessResidual(selections, hi, J);
+  Ext atLo, atHi;
+  try {
+    atLo = StiffnessResidual(selections, lo, J);
+    atHi = StiffnessResidual(selections, hi, J);
+  } catch (const EMathError&) {
+    return;
+  }
   if (atLo > 0 && atHi > 0) {
     throw ENoRootInBracket("Заданная жесткость не достигается при диаметре до 150 мм");
   }
   if (atLo < 0 && atHi < 0) {
     throw ENoRootInBracket("Заданная жесткость обеспечивается уже при диаметре 50 мм");
   }
+}
+
+// A spindle no thicker than its bore is no spindle, whatever the equation
+// says (it takes such a bore without complaint): refuse it as the answer.
+Extended RequireWiderThanBore(const CalcSelections& selections, Ext D) {
+  const Extended bore = BoreDiameter(selections);
+  if (bore != 0 && D.value() <= std::fabs(bore)) throw EDiameterWithinBore();
+  return D.value();
 }
 
 }  // namespace
@@ -57,7 +74,7 @@ Extended SolveBisection(const CalcSelections& selections, SolverProgress& progre
     }
     const Ext width = hi - lo;
     if (ReportAndCheckStop(progress, n, (lo + hi) / 2)) return 0;
-    if (Ext(Eps) > width) return mid.value();
+    if (Ext(Eps) > width) return RequireWiderThanBore(selections, mid);
   }
 }
 
@@ -71,7 +88,7 @@ Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& 
     const Ext diff = Abs(next - x);
     x = next;
     if (ReportAndCheckStop(progress, n, next)) return 0;
-    if (Ext(Eps) > diff) return next.value();
+    if (Ext(Eps) > diff) return RequireWiderThanBore(selections, next);
   }
 }
 

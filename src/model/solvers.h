@@ -1,7 +1,8 @@
 #pragma once
 // The two solvers for StiffnessResidual(D, J) = 0. Both report every
 // iteration, let the window process events, and return 0 once StopRequested
-// is 1.
+// is 1. A diameter they find that is not larger than the bore raises
+// EDiameterWithinBore instead of being returned.
 
 #include "model/calc_selections.h"
 #include "model/extended.h"
@@ -14,7 +15,8 @@ namespace kord {
 extern int StopRequested;
 
 // Bisection on [50, 150] until the bracket is narrower than Eps. Raises
-// ENoRootInBracket when the residual has the same sign at both ends.
+// ENoRootInBracket when the residual has the same sign at both ends (the
+// check is left out when evaluating an end raises).
 Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps);
 
 // x = x + 10 F(x) from 60 until a step is smaller than Eps; no iteration limit.

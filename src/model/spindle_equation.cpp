@@ -17,28 +17,6 @@ Num FourthPower(Num x) {
   return square * square;
 }
 
-// The bore as a number; a text that does not parse is no bore. The text
-// rarely changes between two evaluations, and parsing it again would be a
-// good part of an evaluation's cost, so the last result is kept.
-Extended BoreDiameter(const CalcSelections& selections) {
-  struct LastBore {
-    std::string text;
-    char separator = 0;
-    Extended value = 0;
-  };
-  thread_local LastBore last;
-  std::string text = selections.BoreText();
-  if (text == last.text && DecimalSeparator == last.separator) return last.value;
-  Extended value = 0;
-  try {
-    value = ParseNumber(text);
-  } catch (const Error&) {
-    value = 0;
-  }
-  last = {std::move(text), DecimalSeparator, value};
-  return value;
-}
-
 // The overhang a for diameter D; the rule jumps at 80 and 140 mm.
 template <typename Num>
 Num Overhang(Num D) {
@@ -95,6 +73,27 @@ Num ResidualOf(const WindowReading& w, Num D, Num J) {
 }
 
 }  // namespace
+
+// The bore text rarely changes between two evaluations, and parsing it again
+// would be a good part of an evaluation's cost, so the last result is kept.
+Extended BoreDiameter(const CalcSelections& selections) {
+  struct LastBore {
+    std::string text;
+    char separator = 0;
+    Extended value = 0;
+  };
+  thread_local LastBore last;
+  std::string text = selections.BoreText();
+  if (text == last.text && DecimalSeparator == last.separator) return last.value;
+  Extended value = 0;
+  try {
+    value = ParseNumber(text);
+  } catch (const Error&) {
+    value = 0;
+  }
+  last = {std::move(text), DecimalSeparator, value};
+  return value;
+}
 
 Ext SpindleInertia(const CalcSelections& selections, Ext D) { return InertiaOf(BoreDiameter(selections), D); }
 

@@ -8,6 +8,11 @@
 
 namespace kord {
 
+// The bore diameter (mm) typed in the window, as the inertia uses it: a text
+// that does not parse counts as no bore (0). Its sign does not matter to the
+// inertia, which takes the fourth power.
+Extended BoreDiameter(const CalcSelections& selections);
+
 // Second moment of area (mm^4) of a spindle of outer diameter D with the bore
 // typed in the window; a bore text that does not parse counts as no bore.
 Ext SpindleInertia(const CalcSelections& selections, Ext D);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
+#include "file_outcome.h"
 #include "model/errors.h"
 #include "open_descriptors.h"
 #include "temp_folder.h"
@@ -141,6 +144,61 @@ TEST(ReadBearingFile, ReportsFilesThatCannotBeRead) {
     }
     EXPECT_EQ(testing::OpenDescriptorCount(), openBefore) << "the file was left open";
   }
+}
+
+// The first three lines joined, or the I/O error of the load.
+std::string LoadOutcome(const std::string& path) {
+  return testing::FileOutcome([&] {
+    const BearingFileLines lines = ReadBearingFile(path);
+    return "read " + lines[0] + "|" + lines[1] + "|" + lines[2];
+  });
+}
+
+// Only a regular file is loaded. A FIFO would hold the start-up waiting for a
+// writer, /dev/zero would grow the first line without end, and /dev/null
+// would be taken for an empty file. A symbolic link counts as what it points
+// to. Each load runs in a child with an alarm and a memory limit, so that a
+// hang or a runaway line fails the test instead of stalling it.
+TEST(ReadBearingFile, RefusesWhatIsNotARegularFile) {
+  const TempFolder folder;
+  const auto linkTo = [&](const char* name, const std::string& target) {
+    std::filesystem::create_symlink(target, folder.File(name));
+    return folder.File(name);
+  };
+  const std::string fifo = folder.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  WriteBytes(folder.File("plain"), "25\r\n45\r\n60\r\n");
+
+  const struct {
+    const char* name;
+    std::string path;
+    std::string outcome;
+  } cases[] = {
+      {"a FIFO without a writer", fifo, "EInOutError 5: File access denied"},
+      {"a link to /dev/zero", linkTo("zero", "/dev/zero"), "EInOutError 5: File access denied"},
+      {"a link to /dev/null", linkTo("null", "/dev/null"), "EInOutError 5: File access denied"},
+      {"a link to a regular file", linkTo("link", folder.File("plain")), "read 25|45|60"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(testing::OutcomeInChild([&] { return LoadOutcome(c.path); }), c.outcome);
+  }
+}
+
+// Memory that runs out while a line is read is a read failure like any
+// other, not an escaping std::bad_alloc. The line is a sparse file's hole of
+// zero bytes, far longer than the child's address space may grow.
+TEST(ReadBearingFile, RunningOutOfMemoryIsAReadFailure) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer ends the process instead of raising std::bad_alloc";
+#endif
+  const TempFolder folder;
+  const std::string path = folder.File(kBearingFileName);
+  WriteBytes(path, "");
+  std::filesystem::resize_file(path, 1 << 30);
+  const std::string outcome =
+      testing::OutcomeInChild([&] { return LoadOutcome(path); }, {.seconds = 30, .extraAddressSpace = 64 << 20});
+  EXPECT_EQ(outcome, "EInOutError 12: I/O error 12");
 }
 
 }  // namespace

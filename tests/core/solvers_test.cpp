@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -147,6 +148,112 @@ TEST_F(SolverTest, BisectionRefusesABracketWithoutSignChange) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
     EXPECT_TRUE(progress.events.empty());
+  }
+}
+
+// The halving itself never evaluates at 150. A zero stiffness at 150 mm makes
+// the residual divide by zero there under every interpolation method; the
+// check of the bracket must not raise that, and the run halves as it would
+// without the check.
+TEST_F(SolverTest, BisectionIsNotStoppedByAFaultAt150) {
+  BearingType(3).J3 = 0;  // both supports are one type-3 bearing
+  for (int method : {0, 1, 2}) {
+    SCOPED_TRACE(method);
+    selections_.method = method;
+    ASSERT_THROW(F(150, kReachableJ), EZeroDivide);
+    ASSERT_GT(F(50, kReachableJ), 0);
+    RecordingProgress progress;
+    const Extended result = SolveBisection(selections_, progress, kReachableJ, 0.01L);
+
+    Extended lo = 50, hi = 150, mid = 0;
+    for (int n = 1; n <= 14; ++n) {
+      mid = (lo + hi) / 2;
+      (F(mid, kReachableJ) >= 0 ? lo : hi) = mid;
+    }
+    EXPECT_EQ(progress.counts.size(), 14u);
+    EXPECT_EQ(result, mid);
+    EXPECT_LT(F(hi, kReachableJ), 0);  // a root, not a creep towards 150
+  }
+}
+
+// A required stiffness for which the simple iteration's first step lands
+// exactly on `target` (60 + 10 F(60) = target), found by stepping J by one
+// unit in the last place from its estimate; 0 when none does.
+Extended JWhoseFirstStepLandsOn(const CalcSelections& selections, Extended target) {
+  const Extended compliance = StiffnessResidual(selections, 60, LDBL_MAX).value();
+  const Extended estimate = 1 / (compliance - (target - 60) / 10);
+  for (Extended down = estimate, up = estimate, steps = 0; steps < 100; ++steps) {
+    for (const Extended J : {down, up}) {
+      if ((StiffnessResidual(selections, 60, J) * 10 + 60).value() == target) return J;
+    }
+    down = std::nextafter(down, 0.0L);
+    up = std::nextafter(up, LDBL_MAX);
+  }
+  return 0;
+}
+
+// A diameter not larger than the bore is refused by both solvers once they
+// have ended as usual; the bore counts by its size. A stopped run returns 0.
+TEST_F(SolverTest, DiameterNotLargerThanTheBoreIsRefused) {
+  enum class Solver { Bisection, SimpleIteration };
+  // What the run ended with, named for readable failures.
+  using Outcome = std::string;
+  const Outcome kDiameter = "a diameter", kRefused = "refused", kStopped = "stopped";
+  struct Case {
+    const char* what;
+    Solver solver;
+    const char* bore;
+    Extended J, eps;
+    int stopAt;
+    Outcome outcome;
+    std::size_t reports;  // 0: not fixed here
+  };
+  FixedSelections boreOf50 = selections_;
+  boreOf50.bore = "50";
+  const Extended landsOnTheBore = JWhoseFirstStepLandsOn(boreOf50, 50);
+  ASSERT_NE(landsOnTheBore, 0);
+  const Case cases[] = {
+      {"bisection inside a bore of 120", Solver::Bisection, "120", kReachableJ, 0.01L, -1, kRefused, 14},
+      {"bisection inside a bore of -120", Solver::Bisection, "-120", kReachableJ, 0.01L, -1, kRefused, 14},
+      {"bisection inside a bore of 150, which the bracket check cannot evaluate", Solver::Bisection, "150",
+       kReachableJ, 0.01L, -1, kRefused, 14},
+      {"bisection around a bore of 20", Solver::Bisection, "20", kReachableJ, 0.01L, -1, kDiameter, 14},
+      {"bisection stopped inside a bore of 120", Solver::Bisection, "120", kReachableJ, 0.01L, 3,
+       kStopped, 3},
+      {"simple iteration inside a bore of 80", Solver::SimpleIteration, "80", kReachableJ, 0.01L, -1,
+       kRefused, 0},
+      {"simple iteration ending exactly on a bore of 50", Solver::SimpleIteration, "50", landsOnTheBore, 1000, -1,
+       kRefused, 1},
+      {"simple iteration around a bore of 20", Solver::SimpleIteration, "20", kReachableJ, 0.01L, -1,
+       kDiameter, 0},
+      {"simple iteration stopped inside a bore of 120", Solver::SimpleIteration, "120", kReachableJ, 0.01L, 5,
+       kStopped, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StopRequested = 0;
+    selections_.bore = c.bore;
+    RecordingProgress progress;
+    progress.stopAt = c.stopAt;
+    Outcome outcome = kDiameter;
+    Extended result = 0;
+    try {
+      result = c.solver == Solver::Bisection ? SolveBisection(selections_, progress, c.J, c.eps)
+                                             : SolveSimpleIteration(selections_, progress, c.J, c.eps);
+      if (progress.stopsAccepted > 0) outcome = kStopped;
+    } catch (const EDiameterWithinBore& e) {
+      EXPECT_EQ(e.Message(), "Найденный диаметр шпинделя не больше диаметра отверстия");
+      outcome = kRefused;
+    }
+    EXPECT_EQ(outcome, c.outcome) << "result " << FormatNumber(result);
+    if (c.reports != 0) {
+      EXPECT_EQ(progress.counts.size(), c.reports);
+    }
+    if (outcome == kDiameter) {
+      EXPECT_GT(result, std::fabs(ParseNumber(c.bore)));
+    } else if (outcome == kStopped) {
+      EXPECT_EQ(result, 0);
+    }
   }
 }
 

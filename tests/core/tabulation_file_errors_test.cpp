@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <climits>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "child_process.h"
+#include "file_outcome.h"
 #include "fixed_selections.h"
 #include "shipped_table_test.h"
 #include "io/number_text.h"
@@ -154,6 +157,21 @@ TEST_F(TabulationFileErrors, ResidualErrorStopsTheFileAfterTheLinesBefore) {
 
     ExpectWritesCompleteFile(path);
   }
+}
+
+// A FIFO in place of the file, with no process reading it: the calculation
+// fails at once with the system's ENXIO instead of waiting for a reader that
+// never comes. Run in a child, so that waiting fails the test by its alarm.
+TEST_F(TabulationFileErrors, FifoWithoutReaderFailsAtOnce) {
+  const std::string path = folder_.File("KordMavren.out");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  const std::string outcome = testing::OutcomeInChild([&] {
+    return testing::FileOutcome([&] {
+      WriteTabulationFile(testing::FixedSelections(), kJ, path);
+      return std::string("written");
+    });
+  });
+  EXPECT_EQ(outcome, "EInOutError 6: I/O error 6");
 }
 
 }  // namespace
