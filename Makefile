@@ -28,7 +28,7 @@ run: program
 	cd run && ../$(BUILD)/src/app/KordMavren
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j2
+	@scripts/run-tests.sh $(BUILD)
 
 # The whole suite again under AddressSanitizer and UBSan, in its own folder;
 # a finding fails the test that made it. lsan.supp says what is left out.
@@ -40,7 +40,7 @@ test-sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	@$(SANITIZE_ENV) cmake --build $(ASAN_BUILD)
-	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j2
+	@$(SANITIZE_ENV) scripts/run-tests.sh $(ASAN_BUILD)
 
 # `make test` as a new user meets it: on a freshly made Debian 12 root, in
 # namespaces of its own, from a clean clone of the committed HEAD (as root;
