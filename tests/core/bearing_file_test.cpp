@@ -188,10 +188,10 @@ TEST(ReadBearingFile, RefusesWhatIsNotARegularFile) {
 // Memory that runs out while a line is read is a read failure like any
 // other, not an escaping std::bad_alloc. The line is a sparse file's hole of
 // zero bytes, far longer than the child's address space may grow.
+// Not built under AddressSanitizer, which ends the process instead of
+// raising std::bad_alloc (and reserves its shadow memory beyond any limit).
+#if !defined(__SANITIZE_ADDRESS__)
 TEST(ReadBearingFile, RunningOutOfMemoryIsAReadFailure) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer ends the process instead of raising std::bad_alloc";
-#endif
   const TempFolder folder;
   const std::string path = folder.File(kBearingFileName);
   WriteBytes(path, "");
@@ -200,6 +200,7 @@ TEST(ReadBearingFile, RunningOutOfMemoryIsAReadFailure) {
       testing::OutcomeInChild([&] { return LoadOutcome(path); }, {.seconds = 30, .extraAddressSpace = 64 << 20});
   EXPECT_EQ(outcome, "EInOutError 12: I/O error 12");
 }
+#endif
 
 }  // namespace
 }  // namespace kord
