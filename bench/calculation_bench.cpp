@@ -10,11 +10,11 @@
 #include <string>
 
 #include "core_values.h"
-#include "io/number_text.h"
 #include "io/output_file.h"
 #include "io/tabulation_file.h"
 #include "model/solvers.h"
 #include "model/spindle_equation.h"
+#include "number/number_text.h"
 #include "null_progress.h"
 #include "plain_residual.h"
 #include "core/temp_folder.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "io/bearing_file.h"
-#include "model/errors.h"
+#include "number/errors.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "io/tabulation_file.h"
 
-#include "io/number_text.h"
 #include "io/output_file.h"
 #include "model/spindle_equation.h"
+#include "number/number_text.h"
 
 namespace kord {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/calc_selections.h"
-#include "model/extended.h"
+#include "number/extended.h"
 
 namespace kord {
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "model/calc_selections.h"
-#include "model/extended.h"
+#include "number/extended.h"
 
 namespace kord {
 

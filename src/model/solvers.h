@@ -5,8 +5,8 @@
 // EDiameterWithinBore instead of being returned.
 
 #include "model/calc_selections.h"
-#include "model/extended.h"
 #include "model/solver_progress.h"
+#include "number/extended.h"
 
 namespace kord {
 

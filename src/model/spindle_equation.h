@@ -4,7 +4,7 @@
 // spindle nose minus the required compliance 1/J; the answer is its root.
 
 #include "model/calc_selections.h"
-#include "model/extended.h"
+#include "number/extended.h"
 
 namespace kord {
 

@@ -13,7 +13,7 @@
 #include "decimal_separator_sync.h"
 #include "error_box.h"
 #include "io/bearing_file.h"
-#include "io/number_text.h"
+#include "number/number_text.h"
 #include "io/tabulation_file.h"
 #include "message_beep.h"
 #include "model/bearing_table.h"

@@ -7,7 +7,7 @@
 #include <QStackedWidget>
 
 #include "io/tabulation_file.h"
-#include "model/extended.h"
+#include "number/extended.h"
 
 class QChart;
 class QChartView;

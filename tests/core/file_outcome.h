@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/errors.h"
+#include "number/errors.h"
 
 namespace kord::testing {
 

@@ -10,9 +10,9 @@
 
 #include "fixed_selections.h"
 #include "shipped_table_test.h"
-#include "io/number_text.h"
 #include "model/bearing_table.h"
 #include "model/spindle_equation.h"
+#include "number/number_text.h"
 
 namespace kord {
 namespace {

@@ -11,8 +11,8 @@
 #include "fixed_selections.h"
 #include "raised_fault.h"
 #include "shipped_table_test.h"
-#include "io/number_text.h"
 #include "model/bearing_table.h"
+#include "number/number_text.h"
 
 namespace kord {
 namespace {

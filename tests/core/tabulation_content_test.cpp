@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fixed_selections.h"
-#include "io/number_text.h"
 #include "io/tabulation_file.h"
+#include "number/number_text.h"
 #include "temp_folder.h"
 
 // The expected files come from tests/tools/tabulation_oracle.py, which

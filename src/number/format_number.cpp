@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "io/number_text.h"
-#include "io/power_of_ten.h"
+#include "number/number_text.h"
+#include "number/power_of_ten.h"
 
 namespace kord {
 namespace {
