@@ -4,17 +4,11 @@
 
 #include <array>
 
+#include "model/bearing_points.h"
 #include "model/calc_selections.h"
 #include "number/extended.h"
 
 namespace kord {
-
-// Samples of one bearing type: stiffness J1..J3 (daN/um) of one bearing at
-// spindle diameters D1..D3 (mm).
-struct TBearingPoints {
-  Extended D1 = 0, D2 = 0, D3 = 0;
-  Extended J1 = 0, J2 = 0, J3 = 0;
-};
 
 // Bearing types 1 to 3 at indices 0 to 2; refilled from the bearing grids at
 // the start of every calculation.

@@ -4,7 +4,7 @@
 // operation, Extended runs plain for the residual's fast path; both round
 // identically. Inline, so that a whole evaluation compiles into one piece.
 
-#include "model/bearing_table.h"
+#include "model/bearing_points.h"
 
 namespace kord {
 
