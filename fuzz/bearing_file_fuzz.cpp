@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "io/bearing_file.h"
-#include "number/errors.h"
+#include "io/io_error.h"
 
 namespace {
 

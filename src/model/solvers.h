@@ -5,6 +5,7 @@
 // EDiameterWithinBore instead of being returned.
 
 #include "model/calc_selections.h"
+#include "model/solver_errors.h"
 #include "model/solver_progress.h"
 #include "number/extended.h"
 

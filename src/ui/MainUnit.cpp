@@ -13,6 +13,7 @@
 #include "decimal_separator_sync.h"
 #include "error_box.h"
 #include "io/bearing_file.h"
+#include "io/io_error.h"
 #include "number/number_text.h"
 #include "io/tabulation_file.h"
 #include "message_beep.h"

@@ -11,7 +11,7 @@
 
 #include "child_process.h"
 #include "file_outcome.h"
-#include "number/errors.h"
+#include "io/io_error.h"
 #include "open_descriptors.h"
 #include "temp_folder.h"
 #include "unprivileged_file_access.h"

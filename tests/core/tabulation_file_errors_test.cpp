@@ -16,6 +16,7 @@
 #include "file_outcome.h"
 #include "fixed_selections.h"
 #include "shipped_table_test.h"
+#include "io/io_error.h"
 #include "io/tabulation_file.h"
 #include "number/number_text.h"
 #include "open_descriptors.h"
