@@ -6,7 +6,7 @@
 
 #include <QStackedWidget>
 
-#include "io/tabulation_file.h"
+#include "model/tabulation.h"
 #include "number/extended.h"
 
 class QChart;

@@ -10,6 +10,7 @@
 
 #include "fixed_selections.h"
 #include "io/tabulation_file.h"
+#include "model/tabulation.h"
 #include "number/number_text.h"
 #include "temp_folder.h"
 
