@@ -32,7 +32,7 @@ struct Arrangement {
 Arrangement SupportArrangement(Support support, int listIndex);
 
 // Per-bearing stiffness of `points` at diameter D by the interpolation method
-// index (0 Lagrange, 1 Newton, 2 piecewise linear, anything else 1.0).
+// index (an InterpolationMethod; any other index gives 1.0).
 Ext InterpolateStiffness(const TBearingPoints& points, int method, Ext D);
 
 // Stiffness of the rear or front support at diameter D, daN/um.
