@@ -31,6 +31,15 @@ struct Arrangement {
 // gives type 1 with no bearings.
 Arrangement SupportArrangement(Support support, int listIndex);
 
+// The next two are the checked forms of the formulas in interpolation.h, for
+// the tests. The stiffness residual does not call them: it reads the
+// selections once per evaluation and runs the same templates in plain
+// arithmetic, repeating them checked only when the x87 flags show a fault
+// (spindle_equation.cpp). Through these it would check every operation and
+// read the selections again for each support, the cost it was measured to
+// shed (docs/performance.md). Both forms round alike, so what the tests find
+// here holds for the residual.
+
 // Per-bearing stiffness of `points` at diameter D by the interpolation method
 // index (an InterpolationMethod; any other index gives 1.0).
 Ext InterpolateStiffness(const TBearingPoints& points, int method, Ext D);
