@@ -10,11 +10,12 @@
 #include <string>
 
 #include "core_values.h"
-#include "io/number_text.h"
 #include "io/output_file.h"
 #include "io/tabulation_file.h"
 #include "model/solvers.h"
 #include "model/spindle_equation.h"
+#include "model/tabulation.h"
+#include "number/number_text.h"
 #include "null_progress.h"
 #include "plain_residual.h"
 #include "core/temp_folder.h"
@@ -58,9 +59,9 @@ BENCHMARK(BM_PlainResidual);
 std::string TabulationText(const kord::CalcSelections& selections) {
   std::string text;
   for (int i = 0; i < kord::kTabulationPoints; ++i) {
-    const kord::Extended x = kord::TabulationDiameter(i);
-    const kord::Extended F = kord::StiffnessResidual(selections, x, kRequiredStiffness).value();
-    text += kord::IntToStr(i) + ' ' + kord::FormatNumber(x) + ' ' + kord::FormatNumber(F) + "\r\n";
+    const kord::TabulationPoint point = kord::TabulationPointAt(selections, kRequiredStiffness, i);
+    text += kord::IntToStr(i) + ' ' + kord::FormatNumber(point.diameter) + ' ' + kord::FormatNumber(point.residual) +
+            "\r\n";
   }
   return text;
 }
@@ -104,9 +105,8 @@ void BM_StdioTabulation(benchmark::State& state) {
       break;
     }
     for (int i = 0; i < kord::kTabulationPoints; ++i) {
-      const kord::Extended x = kord::TabulationDiameter(i);
-      const kord::Extended F = kord::StiffnessResidual(selections, x, kRequiredStiffness).value();
-      std::fprintf(file, "%d %.15Lg %.15Lg\r\n", i, x, F);
+      const kord::TabulationPoint point = kord::TabulationPointAt(selections, kRequiredStiffness, i);
+      std::fprintf(file, "%d %.15Lg %.15Lg\r\n", i, point.diameter, point.residual);
     }
     std::fclose(file);
   }

@@ -1,7 +1,7 @@
 #include "core_values.h"
 
-#include "io/tabulation_file.h"
 #include "model/spindle_equation.h"
+#include "model/tabulation.h"
 
 namespace kord::bench {
 

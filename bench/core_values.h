@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/fixed_selections.h"
-#include "model/extended.h"
+#include "number/extended.h"
 
 namespace kord::bench {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core_values.h"
-#include "io/number_text.h"
+#include "number/number_text.h"
 
 namespace {
 

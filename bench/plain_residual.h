@@ -4,7 +4,7 @@
 // checks, no reading of the window's selections. The baseline for
 // StiffnessResidual.
 
-#include "model/bearing_table.h"
+#include "model/bearing_points.h"
 
 namespace kord::bench {
 

@@ -15,18 +15,14 @@
 #include <string_view>
 
 #include "io/bearing_file.h"
-#include "model/errors.h"
+#include "io/io_error.h"
+#include "io/line_reader.h"
 
 namespace {
 
 constexpr char kCR = 13;
 constexpr char kLF = 10;
 constexpr char kCtrlZ = 26;
-
-// The reader takes the file 64 KiB at a time; a second, padded file puts
-// that boundary in the middle of the fuzzed bytes, so a CR LF or a Ctrl+Z can
-// be split across two reads.
-constexpr std::size_t kReadChunk = 64 * 1024;
 
 [[noreturn]] void Fail(const char* what, int line) {
   std::fprintf(stderr, "line %d: %s\n", line + 1, what);
@@ -105,11 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   ReadAndCheck(input);
 
-  // The same bytes after a first line that fills most of the first read; for
-  // half the inputs only, as the long file costs most of the time.
-  if (size == 0 || data[0] % 2 == 0 || size / 2 + 2 > kReadChunk) return 0;
+  // The same bytes after a first line that fills most of the reader's first
+  // read, which puts the boundary between two reads in the middle of the
+  // fuzzed bytes, so a CR LF or a Ctrl+Z can be split across them; for half
+  // the inputs only, as the long file costs most of the time.
+  constexpr std::size_t kReadSize = kord::kLineReaderBufferSize;
+  if (size == 0 || data[0] % 2 == 0 || size / 2 + 2 > kReadSize) return 0;
   static std::string padded;  // kept, so that its memory is not allocated anew each time
-  padded.assign(kReadChunk - size / 2 - 2, 'x');
+  padded.assign(kReadSize - size / 2 - 2, 'x');
   padded += "\r\n";
   padded.append(input);
   ReadAndCheck(padded);

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "io/number_text.h"
+#include "number/number_text.h"
 
 namespace {
 

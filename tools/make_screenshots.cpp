@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "io/number_text.h"
+#include "number/number_text.h"
 #include "ui/MainUnit.h"
 
 namespace {

@@ -4,9 +4,19 @@
 
 #include <string>
 
-#include "model/errors.h"
+#include "number/errors.h"
 
 namespace kord {
+
+// A failed file operation, with the code that selects its message.
+class EInOutError : public Error {
+ public:
+  EInOutError(int code, const std::string& message) : Error(message), code_(code) {}
+  int ErrorCode() const { return code_; }
+
+ private:
+  int code_;
+};
 
 // 2 file not found, 3 invalid name, 4 too many open files, 5 access denied,
 // 101 disk full; 0 for an errno that has no code of its own.

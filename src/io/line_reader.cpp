@@ -16,7 +16,9 @@ constexpr char kLF = 10;
 constexpr char kCtrlZ = 26;
 }  // namespace
 
-LineReader::LineReader(const std::string& path) : fd_(OpenWithoutWaiting(path, O_RDONLY)) {
+LineReader::LineReader(const std::string& path)
+    : buffer_(std::make_unique_for_overwrite<char[]>(kLineReaderBufferSize)),
+      fd_(OpenWithoutWaiting(path, O_RDONLY)) {
   // A FIFO could keep the program waiting for data and a device could feed
   // it without end: only a regular file is data that can be read.
   struct stat status;
@@ -37,7 +39,7 @@ LineReader::~LineReader() { ::close(fd_); }
 void LineReader::Refill() {
   ssize_t n;
   do {
-    n = ::read(fd_, buffer_, sizeof buffer_);
+    n = ::read(fd_, buffer_.get(), kLineReaderBufferSize);
   } while (n < 0 && errno == EINTR);
   if (n < 0) throw InOutErrorFromErrno(errno);
   pos_ = 0;
@@ -65,7 +67,7 @@ std::string LineReader::ReadLine() {
     // Take the run of ordinary bytes in the buffer at once.
     std::size_t end = pos_;
     while (end < size_ && buffer_[end] != kCR && buffer_[end] != kCtrlZ) ++end;
-    line.append(buffer_ + pos_, end - pos_);
+    line.append(buffer_.get() + pos_, end - pos_);
     pos_ = end;
     if (pos_ < size_ && buffer_[pos_] == kCR) {
       ++pos_;

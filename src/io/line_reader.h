@@ -4,9 +4,14 @@
 // the first Ctrl+Z, lines have any length, and reading past the end yields
 // empty lines.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 namespace kord {
+
+// The reader takes the file this many bytes at a time.
+inline constexpr std::size_t kLineReaderBufferSize = 64 * 1024;
 
 class LineReader {
  public:
@@ -25,11 +30,13 @@ class LineReader {
   int PeekByte();  // -1 once the text has ended
   void Refill();
 
+  // On the heap: a reader on the stack must not take 64 KiB of it. Made
+  // before the file is opened, so that running out of memory leaks nothing.
+  std::unique_ptr<char[]> buffer_;
   int fd_ = -1;
   bool ended_ = false;
   std::size_t pos_ = 0;
   std::size_t size_ = 0;
-  char buffer_[64 * 1024];
 };
 
 }  // namespace kord

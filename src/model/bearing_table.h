@@ -4,17 +4,11 @@
 
 #include <array>
 
+#include "model/bearing_points.h"
 #include "model/calc_selections.h"
-#include "model/extended.h"
+#include "number/extended.h"
 
 namespace kord {
-
-// Samples of one bearing type: stiffness J1..J3 (daN/um) of one bearing at
-// spindle diameters D1..D3 (mm).
-struct TBearingPoints {
-  Extended D1 = 0, D2 = 0, D3 = 0;
-  Extended J1 = 0, J2 = 0, J3 = 0;
-};
 
 // Bearing types 1 to 3 at indices 0 to 2; refilled from the bearing grids at
 // the start of every calculation.
@@ -37,8 +31,17 @@ struct Arrangement {
 // gives type 1 with no bearings.
 Arrangement SupportArrangement(Support support, int listIndex);
 
+// The next two are the checked forms of the formulas in interpolation.h, for
+// the tests. The stiffness residual does not call them: it reads the
+// selections once per evaluation and runs the same templates in plain
+// arithmetic, repeating them checked only when the x87 flags show a fault
+// (spindle_equation.cpp). Through these it would check every operation and
+// read the selections again for each support, the cost it was measured to
+// shed (docs/performance.md). Both forms round alike, so what the tests find
+// here holds for the residual.
+
 // Per-bearing stiffness of `points` at diameter D by the interpolation method
-// index (0 Lagrange, 1 Newton, 2 piecewise linear, anything else 1.0).
+// index (an InterpolationMethod; any other index gives 1.0).
 Ext InterpolateStiffness(const TBearingPoints& points, int method, Ext D);
 
 // Stiffness of the rear or front support at diameter D, daN/um.

@@ -7,12 +7,16 @@
 
 namespace kord {
 
+// The interpolation methods by their index in the window's list; any other
+// index counts one per bearing.
+enum InterpolationMethod : int { kLagrange = 0, kNewton = 1, kPiecewiseLinear = 2 };
+
 class CalcSelections {
  public:
   virtual ~CalcSelections() = default;
   virtual int RearArrangementIndex() const = 0;      // rear support list
   virtual int FrontArrangementIndex() const = 0;     // front support list
-  virtual int InterpolationMethodIndex() const = 0;  // 0 Lagrange, 1 Newton, 2 piecewise linear
+  virtual int InterpolationMethodIndex() const = 0;  // an InterpolationMethod, or any other index
   virtual std::string BoreText() const = 0;          // the bore list's text, as typed
 };
 

@@ -8,7 +8,7 @@
 // through the reset, the result through the test, so the compiler cannot move
 // arithmetic outside the window.
 
-#include "model/extended.h"
+#include "number/extended.h"
 
 namespace kord {
 

@@ -4,7 +4,8 @@
 // operation, Extended runs plain for the residual's fast path; both round
 // identically. Inline, so that a whole evaluation compiles into one piece.
 
-#include "model/bearing_table.h"
+#include "model/bearing_points.h"
+#include "model/calc_selections.h"
 
 namespace kord {
 
@@ -39,11 +40,11 @@ inline Num PiecewiseLinear(const TBearingPoints& p, Num D) {
 template <typename Num>
 inline Num InterpolateAs(const TBearingPoints& points, int method, Num D) {
   switch (method) {
-    case 0:
+    case kLagrange:
       return Lagrange(points, D);
-    case 1:
+    case kNewton:
       return Newton(points, D);
-    case 2:
+    case kPiecewiseLinear:
       return PiecewiseLinear(points, D);
     default:
       return Num(1.0L);

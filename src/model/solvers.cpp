@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "io/number_text.h"
 #include "model/spindle_equation.h"
+#include "number/number_text.h"
 
 namespace kord {
 

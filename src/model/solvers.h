@@ -5,10 +5,14 @@
 // EDiameterWithinBore instead of being returned.
 
 #include "model/calc_selections.h"
-#include "model/extended.h"
+#include "model/solver_errors.h"
 #include "model/solver_progress.h"
+#include "number/extended.h"
 
 namespace kord {
+
+// The solvers by their index in the window's list.
+enum Solver : int { kBisection = 0, kSimpleIteration = 1 };
 
 // 1 = stop; any other value = go on. Reset by every run of the calculation
 // command, set by its Stop role.

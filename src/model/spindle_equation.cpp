@@ -1,9 +1,9 @@
 #include "model/spindle_equation.h"
 
-#include "io/number_text.h"
 #include "model/bearing_table.h"
 #include "model/fault_flags.h"
 #include "model/interpolation.h"
+#include "number/number_text.h"
 
 namespace kord {
 namespace {

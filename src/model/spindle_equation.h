@@ -4,7 +4,7 @@
 // spindle nose minus the required compliance 1/J; the answer is its root.
 
 #include "model/calc_selections.h"
-#include "model/extended.h"
+#include "number/extended.h"
 
 namespace kord {
 
@@ -15,6 +15,9 @@ Extended BoreDiameter(const CalcSelections& selections);
 
 // Second moment of area (mm^4) of a spindle of outer diameter D with the bore
 // typed in the window; a bore text that does not parse counts as no bore.
+// The checked form, for the tests: the residual runs the same formula plain
+// first, with the bore it read once at the start of the evaluation, for the
+// reason given in bearing_table.h.
 Ext SpindleInertia(const CalcSelections& selections, Ext D);
 
 // Compliance at the nose minus 1/J, um/daN: positive while the spindle is too

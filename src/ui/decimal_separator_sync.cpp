@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "io/number_text.h"
+#include "number/number_text.h"
 
 char DecimalSeparatorOf(const QLocale& locale) {
   const QString point = locale.decimalPoint();

@@ -6,7 +6,7 @@
 #include <exception>
 #include <utility>
 
-#include "model/errors.h"
+#include "number/errors.h"
 
 class QWidget;
 

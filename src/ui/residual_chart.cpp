@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "io/number_text.h"
+#include "number/number_text.h"
 #include "texts.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <QStackedWidget>
 
-#include "io/tabulation_file.h"
-#include "model/extended.h"
+#include "model/tabulation.h"
+#include "number/extended.h"
 
 class QChart;
 class QChartView;

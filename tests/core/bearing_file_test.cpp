@@ -11,7 +11,8 @@
 
 #include "child_process.h"
 #include "file_outcome.h"
-#include "model/errors.h"
+#include "io/io_error.h"
+#include "io/line_reader.h"
 #include "open_descriptors.h"
 #include "temp_folder.h"
 #include "unprivileged_file_access.h"
@@ -23,8 +24,6 @@ using testing::TempFolder;
 using testing::WriteBytes;
 using namespace std::string_literals;
 
-constexpr std::size_t kReaderBuffer = 64 * 1024;
-
 struct LineCase {
   std::string name;
   std::string bytes;
@@ -32,8 +31,8 @@ struct LineCase {
 };
 
 std::vector<LineCase> LineCases() {
-  const std::string fill(kReaderBuffer - 1, 'x');    // CR lands on the buffer's last byte
-  const std::string fullBuffer(kReaderBuffer, 'x');  // CR lands on the next buffer's first byte
+  const std::string fill(kLineReaderBufferSize - 1, 'x');    // CR lands on the buffer's last byte
+  const std::string fullBuffer(kLineReaderBufferSize, 'x');  // CR lands on the next buffer's first byte
   const std::string megabyte(1 << 20, '7');
   return {
       {"nine CR LF lines keep their spaces",

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <iomanip>
 
-#include "model/extended.h"
+#include "number/extended.h"
 
 namespace kord::testing {
 

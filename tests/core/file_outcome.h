@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/errors.h"
+#include "io/io_error.h"
 
 namespace kord::testing {
 

@@ -13,7 +13,7 @@ class FixedSelections : public CalcSelections {
  public:
   int rear = 2;
   int front = 3;
-  int method = 0;
+  int method = kLagrange;
   std::string bore = "0";
 
   int RearArrangementIndex() const override { return rear; }

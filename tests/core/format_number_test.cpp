@@ -5,7 +5,7 @@
 #include <limits>
 #include <random>
 
-#include "io/number_text.h"
+#include "number/number_text.h"
 
 namespace kord {
 namespace {

@@ -1,4 +1,4 @@
-#include "io/number_scan.h"
+#include "number/number_scan.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "io/number_text.h"
+#include "number/number_text.h"
 
 namespace kord {
 namespace {

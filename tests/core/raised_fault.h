@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/errors.h"
+#include "number/errors.h"
 
 namespace kord::testing {
 

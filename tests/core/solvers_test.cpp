@@ -10,9 +10,9 @@
 
 #include "fixed_selections.h"
 #include "shipped_table_test.h"
-#include "io/number_text.h"
 #include "model/bearing_table.h"
 #include "model/spindle_equation.h"
+#include "number/number_text.h"
 
 namespace kord {
 namespace {
@@ -157,7 +157,7 @@ TEST_F(SolverTest, BisectionRefusesABracketWithoutSignChange) {
 // without the check.
 TEST_F(SolverTest, BisectionIsNotStoppedByAFaultAt150) {
   BearingType(3).J3 = 0;  // both supports are one type-3 bearing
-  for (int method : {0, 1, 2}) {
+  for (int method : {kLagrange, kNewton, kPiecewiseLinear}) {
     SCOPED_TRACE(method);
     selections_.method = method;
     ASSERT_THROW(F(150, kReachableJ), EZeroDivide);
@@ -195,7 +195,6 @@ Extended JWhoseFirstStepLandsOn(const CalcSelections& selections, Extended targe
 // A diameter not larger than the bore is refused by both solvers once they
 // have ended as usual; the bore counts by its size. A stopped run returns 0.
 TEST_F(SolverTest, DiameterNotLargerThanTheBoreIsRefused) {
-  enum class Solver { Bisection, SimpleIteration };
   // What the run ended with, named for readable failures.
   using Outcome = std::string;
   const Outcome kDiameter = "a diameter", kRefused = "refused", kStopped = "stopped";
@@ -213,20 +212,20 @@ TEST_F(SolverTest, DiameterNotLargerThanTheBoreIsRefused) {
   const Extended landsOnTheBore = JWhoseFirstStepLandsOn(boreOf50, 50);
   ASSERT_NE(landsOnTheBore, 0);
   const Case cases[] = {
-      {"bisection inside a bore of 120", Solver::Bisection, "120", kReachableJ, 0.01L, -1, kRefused, 14},
-      {"bisection inside a bore of -120", Solver::Bisection, "-120", kReachableJ, 0.01L, -1, kRefused, 14},
-      {"bisection inside a bore of 150, which the bracket check cannot evaluate", Solver::Bisection, "150",
+      {"bisection inside a bore of 120", kBisection, "120", kReachableJ, 0.01L, -1, kRefused, 14},
+      {"bisection inside a bore of -120", kBisection, "-120", kReachableJ, 0.01L, -1, kRefused, 14},
+      {"bisection inside a bore of 150, which the bracket check cannot evaluate", kBisection, "150",
        kReachableJ, 0.01L, -1, kRefused, 14},
-      {"bisection around a bore of 20", Solver::Bisection, "20", kReachableJ, 0.01L, -1, kDiameter, 14},
-      {"bisection stopped inside a bore of 120", Solver::Bisection, "120", kReachableJ, 0.01L, 3,
+      {"bisection around a bore of 20", kBisection, "20", kReachableJ, 0.01L, -1, kDiameter, 14},
+      {"bisection stopped inside a bore of 120", kBisection, "120", kReachableJ, 0.01L, 3,
        kStopped, 3},
-      {"simple iteration inside a bore of 80", Solver::SimpleIteration, "80", kReachableJ, 0.01L, -1,
+      {"simple iteration inside a bore of 80", kSimpleIteration, "80", kReachableJ, 0.01L, -1,
        kRefused, 0},
-      {"simple iteration ending exactly on a bore of 50", Solver::SimpleIteration, "50", landsOnTheBore, 1000, -1,
+      {"simple iteration ending exactly on a bore of 50", kSimpleIteration, "50", landsOnTheBore, 1000, -1,
        kRefused, 1},
-      {"simple iteration around a bore of 20", Solver::SimpleIteration, "20", kReachableJ, 0.01L, -1,
+      {"simple iteration around a bore of 20", kSimpleIteration, "20", kReachableJ, 0.01L, -1,
        kDiameter, 0},
-      {"simple iteration stopped inside a bore of 120", Solver::SimpleIteration, "120", kReachableJ, 0.01L, 5,
+      {"simple iteration stopped inside a bore of 120", kSimpleIteration, "120", kReachableJ, 0.01L, 5,
        kStopped, 5},
   };
   for (const Case& c : cases) {
@@ -238,8 +237,8 @@ TEST_F(SolverTest, DiameterNotLargerThanTheBoreIsRefused) {
     Outcome outcome = kDiameter;
     Extended result = 0;
     try {
-      result = c.solver == Solver::Bisection ? SolveBisection(selections_, progress, c.J, c.eps)
-                                             : SolveSimpleIteration(selections_, progress, c.J, c.eps);
+      result = c.solver == kBisection ? SolveBisection(selections_, progress, c.J, c.eps)
+                                      : SolveSimpleIteration(selections_, progress, c.J, c.eps);
       if (progress.stopsAccepted > 0) outcome = kStopped;
     } catch (const EDiameterWithinBore& e) {
       EXPECT_EQ(e.Message(), "Найденный диаметр шпинделя не больше диаметра отверстия");
@@ -296,7 +295,6 @@ TEST_F(SolverTest, SimpleIterationDivergingToOverflow) {
 // the solver accepts it once and returns 0 after exactly k reports. Any other
 // flag value means go on.
 TEST_F(SolverTest, StopDuringTheEventPumpEndsTheSolverWithZero) {
-  enum class Solver { Bisection, SimpleIteration };
   struct Case {
     const char* what;
     Solver solver;
@@ -307,11 +305,11 @@ TEST_F(SolverTest, StopDuringTheEventPumpEndsTheSolverWithZero) {
     bool stopped;
   };
   const Case cases[] = {
-      {"bisection, stop at 1", Solver::Bisection, 0, 1e-30L, 1, 1, 1, true},
-      {"bisection, stop at 3", Solver::Bisection, 0, 1e-30L, 3, 1, 3, true},
-      {"bisection, flag 2 is no stop", Solver::Bisection, 0, 1, 3, 2, 7, false},
-      {"simple iteration, stop at 5", Solver::SimpleIteration, 3, 1e-6L, 5, 1, 5, true},
-      {"simple iteration, flag -1 is no stop", Solver::SimpleIteration, 0, 1, 1, -1, 1, false},
+      {"bisection, stop at 1", kBisection, kLagrange, 1e-30L, 1, 1, 1, true},
+      {"bisection, stop at 3", kBisection, kLagrange, 1e-30L, 3, 1, 3, true},
+      {"bisection, flag 2 is no stop", kBisection, kLagrange, 1, 3, 2, 7, false},
+      {"simple iteration, stop at 5", kSimpleIteration, 3, 1e-6L, 5, 1, 5, true},
+      {"simple iteration, flag -1 is no stop", kSimpleIteration, kLagrange, 1, 1, -1, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -320,7 +318,7 @@ TEST_F(SolverTest, StopDuringTheEventPumpEndsTheSolverWithZero) {
     RecordingProgress progress;
     progress.stopAt = c.stopAt;
     progress.stopValue = c.stopValue;
-    const Extended result = c.solver == Solver::Bisection
+    const Extended result = c.solver == kBisection
                                 ? SolveBisection(selections_, progress, kReachableJ, c.eps)
                                 : SolveSimpleIteration(selections_, progress, kReachableJ, c.eps);
     std::vector<std::string> events;

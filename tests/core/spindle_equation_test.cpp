@@ -11,8 +11,8 @@
 #include "fixed_selections.h"
 #include "raised_fault.h"
 #include "shipped_table_test.h"
-#include "io/number_text.h"
 #include "model/bearing_table.h"
+#include "number/number_text.h"
 
 namespace kord {
 namespace {
@@ -58,17 +58,17 @@ struct ResidualCase {
 TEST_F(SpindleEquationTest, ResidualFollowsTheOverhangRule) {
   const ResidualCase cases[] = {
       // Start-up selections: one type-3 bearing in each support, Lagrange.
-      {"70: a = 1.1 D", 2, 3, 0, 70, 77, Type3Quadratic(70), Type3Quadratic(70)},
-      {"80: a = D", 2, 3, 0, 80, 80, Type3Quadratic(80), Type3Quadratic(80)},
-      {"100", 2, 3, 0, 100, 100, 220, 220},
-      {"140: a = D", 2, 3, 0, 140, 140, Type3Quadratic(140), Type3Quadratic(140)},
-      {"150: a = 0.8 D", 2, 3, 0, 150, 120, 330, 330},
-      {"200, extrapolated", 2, 3, 0, 200, 160, Type3Quadratic(200), Type3Quadratic(200)},
+      {"70: a = 1.1 D", 2, 3, kLagrange, 70, 77, Type3Quadratic(70), Type3Quadratic(70)},
+      {"80: a = D", 2, 3, kLagrange, 80, 80, Type3Quadratic(80), Type3Quadratic(80)},
+      {"100", 2, 3, kLagrange, 100, 100, 220, 220},
+      {"140: a = D", 2, 3, kLagrange, 140, 140, Type3Quadratic(140), Type3Quadratic(140)},
+      {"150: a = 0.8 D", 2, 3, kLagrange, 150, 120, 330, 330},
+      {"200, extrapolated", 2, 3, kLagrange, 200, 160, Type3Quadratic(200), Type3Quadratic(200)},
       // Different supports, piecewise linear: rear "1,1", front "3".
-      {"75, rear 1,1", 0, 3, 2, 75, 82.5L, 160, 2 * 35},
-      {"120, rear 1,1", 0, 3, 2, 120, 120, 264, 2 * 51},
+      {"75, rear 1,1", 0, 3, kPiecewiseLinear, 75, 82.5L, 160, 2 * 35},
+      {"120, rear 1,1", 0, 3, kPiecewiseLinear, 120, 120, 264, 2 * 51},
       // Rear "2", front "1,1,1".
-      {"125, rear 2", 1, 1, 2, 125, 125, 3 * 52.5L, 130},
+      {"125, rear 2", 1, 1, kPiecewiseLinear, 125, 125, 3 * 52.5L, 130},
   };
   const Extended J = 50;
   for (const ResidualCase& c : cases) {

@@ -15,8 +15,6 @@ namespace {
 using testing::FixedSelections;
 using testing::NearUlps;
 
-constexpr int kLagrange = 0, kNewton = 1, kPiecewise = 2;
-
 class SupportStiffnessTest : public testing::ShippedTableTest {};
 
 TEST(SupportArrangement, MapsListIndexToBearingTypeAndCount) {
@@ -61,7 +59,7 @@ TEST_F(SupportStiffnessTest, EachSupportUsesItsOwnList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.support)) + " index " + std::to_string(c.index));
     FixedSelections s;
-    s.method = kPiecewise;
+    s.method = kPiecewiseLinear;
     s.rear = c.support == Support::Rear ? c.index : 1;
     s.front = c.support == Support::Front ? c.index : 1;
     EXPECT_EQ(SupportStiffness(s, c.support, 50).value(), c.expected);
@@ -77,10 +75,10 @@ TEST_F(SupportStiffnessTest, EveryMethodPassesThroughTheTablePoints) {
       SCOPED_TRACE("type " + std::to_string(type) + " point " + std::to_string(k + 1));
       EXPECT_TRUE(NearUlps(InterpolateStiffness(p, kLagrange, D[k]).value(), J[k], 2));
       EXPECT_TRUE(NearUlps(InterpolateStiffness(p, kNewton, D[k]).value(), J[k], 2));
-      EXPECT_TRUE(NearUlps(InterpolateStiffness(p, kPiecewise, D[k]).value(), J[k], 1));
+      EXPECT_TRUE(NearUlps(InterpolateStiffness(p, kPiecewiseLinear, D[k]).value(), J[k], 1));
     }
-    EXPECT_EQ(InterpolateStiffness(p, kPiecewise, p.D1).value(), p.J1);
-    EXPECT_EQ(InterpolateStiffness(p, kPiecewise, p.D2).value(), p.J2);
+    EXPECT_EQ(InterpolateStiffness(p, kPiecewiseLinear, p.D1).value(), p.J1);
+    EXPECT_EQ(InterpolateStiffness(p, kPiecewiseLinear, p.D2).value(), p.J2);
   }
 }
 
@@ -107,12 +105,12 @@ TEST_F(SupportStiffnessTest, PiecewiseLinearInsideTheTableAndOneOutside) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " D " + ::testing::PrintToString(c.D));
-    EXPECT_EQ(InterpolateStiffness(BearingType(c.type), kPiecewise, c.D).value(), c.expected);
+    EXPECT_EQ(InterpolateStiffness(BearingType(c.type), kPiecewiseLinear, c.D).value(), c.expected);
   }
 
   FixedSelections rearPair;  // "1,1": two bearings of one each
   rearPair.rear = 0;
-  rearPair.method = kPiecewise;
+  rearPair.method = kPiecewiseLinear;
   EXPECT_EQ(SupportStiffness(rearPair, Support::Rear, 40).value(), 2.0L);
   EXPECT_EQ(SupportStiffness(rearPair, Support::Rear, 160).value(), 2.0L);
 }
@@ -129,7 +127,7 @@ TEST_F(SupportStiffnessTest, ConstantTableGivesCountTimesTheConstant) {
     SCOPED_TRACE(::testing::PrintToString(D));
     threeOnes.method = kNewton;
     EXPECT_EQ(SupportStiffness(threeOnes, Support::Front, D).value(), expected);
-    threeOnes.method = kPiecewise;
+    threeOnes.method = kPiecewiseLinear;
     EXPECT_EQ(SupportStiffness(threeOnes, Support::Front, D).value(), expected);
     threeOnes.method = kLagrange;
     EXPECT_TRUE(NearUlps(SupportStiffness(threeOnes, Support::Front, D).value(), expected, 4));
@@ -165,7 +163,7 @@ TEST_F(SupportStiffnessTest, OtherMethodIndexGivesOnePerBearing) {
     EXPECT_EQ(SupportStiffness(s, Support::Front, 75).value(), 3.0L);
   }
   // Piecewise linear never divides outside [D1, D3] = [0, 0] either.
-  s.method = kPiecewise;
+  s.method = kPiecewiseLinear;
   EXPECT_EQ(SupportStiffness(s, Support::Rear, 50).value(), 2.0L);
 }
 
@@ -187,8 +185,8 @@ TEST_F(SupportStiffnessTest, DegenerateTablesRaiseDivisionErrors) {
       {"Lagrange, D1 = D2 = D", equalFirstTwo, kLagrange, 50, Fault::InvalidOp},
       {"Newton, D1 = D2", equalFirstTwo, kNewton, 75, Fault::ZeroDivide},
       {"Newton, D1 = D2 and J1 = J2", equalFirstTwoSameJ, kNewton, 75, Fault::InvalidOp},
-      {"piecewise, D1 = D2 = D", equalFirstTwo, kPiecewise, 50, Fault::InvalidOp},
-      {"piecewise, D in the good segment", equalFirstTwo, kPiecewise, 100, Fault::None},
+      {"piecewise, D1 = D2 = D", equalFirstTwo, kPiecewiseLinear, 50, Fault::InvalidOp},
+      {"piecewise, D in the good segment", equalFirstTwo, kPiecewiseLinear, 100, Fault::None},
       {"Lagrange, empty table", empty, kLagrange, 75, Fault::InvalidOp},
       {"Newton, empty table", empty, kNewton, 75, Fault::InvalidOp},
   };

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "fixed_selections.h"
-#include "io/number_text.h"
 #include "io/tabulation_file.h"
+#include "model/tabulation.h"
+#include "number/number_text.h"
 #include "temp_folder.h"
 
 // The expected files come from tests/tools/tabulation_oracle.py, which
@@ -134,9 +135,9 @@ TEST_P(TabulationContent, MatchesOracleByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, TabulationContent,
-                         ::testing::Values(TabulationCase{"startup", 2, 3, 0, "0", 50},
-                                           TabulationCase{"newton_bore20", 0, 1, 1, "20", 89},
-                                           TabulationCase{"piecewise", 1, 2, 2, "0", 20}),
+                         ::testing::Values(TabulationCase{"startup", 2, 3, kLagrange, "0", 50},
+                                           TabulationCase{"newton_bore20", 0, 1, kNewton, "20", 89},
+                                           TabulationCase{"piecewise", 1, 2, kPiecewiseLinear, "0", 20}),
                          [](const ::testing::TestParamInfo<TabulationCase>& info) {
                            return info.param.name;
                          });

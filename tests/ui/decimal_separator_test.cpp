@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QLocale>
 
-#include "io/number_text.h"
+#include "number/number_text.h"
 #include "ui/decimal_separator_sync.h"
 #include "window_fixture.h"
 

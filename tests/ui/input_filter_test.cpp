@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "io/number_text.h"
+#include "number/number_text.h"
 #include "ui/message_beep.h"
 #include "window_fixture.h"
 

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "core/fixed_selections.h"
-#include "io/number_text.h"
+#include "number/number_text.h"
 #include "io/tabulation_file.h"
 #include "model/solvers.h"
 #include "ui/texts.h"

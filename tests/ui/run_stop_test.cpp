@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/unprivileged_file_access.h"
-#include "io/number_text.h"
+#include "number/number_text.h"
 #include "model/solvers.h"
 #include "window_fixture.h"
 

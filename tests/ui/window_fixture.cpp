@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "io/number_text.h"
+#include "number/number_text.h"
 #include "model/solvers.h"
 #include "ui/message_beep.h"
 #include "ui/shell_open.h"

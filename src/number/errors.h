@@ -1,6 +1,9 @@
 #pragma once
 // The program's failures. Every error that a command can raise derives from
 // Error, so the window needs one catch to show any of them in its error box.
+// Here are the base and the errors of numbers; the file and solver errors
+// derive from it beside the code that raises them (io/io_error.h,
+// model/solver_errors.h).
 
 #include <stdexcept>
 #include <string>
@@ -44,28 +47,6 @@ class EOverflow : public EMathError {
 class EConvertError : public Error {
  public:
   using Error::Error;
-};
-
-// A failed file operation, with the code that selects its message.
-class EInOutError : public Error {
- public:
-  EInOutError(int code, const std::string& message) : Error(message), code_(code) {}
-  int ErrorCode() const { return code_; }
-
- private:
-  int code_;
-};
-
-// The bisection's bracket [50, 150] does not hold a root.
-class ENoRootInBracket : public Error {
- public:
-  using Error::Error;
-};
-
-// A solver's diameter is not larger than the bore: no spindle at all.
-class EDiameterWithinBore : public Error {
- public:
-  EDiameterWithinBore() : Error("Найденный диаметр шпинделя не больше диаметра отверстия") {}
 };
 
 }  // namespace kord

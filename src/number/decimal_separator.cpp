@@ -1,4 +1,4 @@
-#include "io/number_text.h"
+#include "number/number_text.h"
 
 namespace kord {
 

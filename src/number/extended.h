@@ -11,12 +11,12 @@
 // Operands are never NaN or infinite, because every operation that could have
 // made one has already raised. (The stiffness residual runs its formula plain
 // first and repeats it through Ext only when the x87 flags show a fault; see
-// fault_flags.h.)
+// model/fault_flags.h.)
 
 #include <cfloat>
 #include <cmath>
 
-#include "model/errors.h"
+#include "number/errors.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the calculation needs the x87 80-bit extended format");
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/extended.h"
+#include "number/extended.h"
 
 namespace kord {
 

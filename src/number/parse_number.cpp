@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "io/number_scan.h"
-#include "io/number_text.h"
-#include "io/power_of_ten.h"
+#include "number/number_scan.h"
+#include "number/number_text.h"
+#include "number/power_of_ten.h"
 
 namespace kord {
 namespace {

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
-#include "io/number_text.h"
-#include "io/power_of_ten.h"
+#include "number/number_text.h"
+#include "number/power_of_ten.h"
 
 namespace kord {
 namespace {
@@ -78,22 +80,6 @@ void WriteNineDigits(std::uint32_t n, char* out) {
   }
 }
 
-// The exponent's decimal digits, with "-" when negative; |e| < 10000.
-char* AppendInteger(char* out, int e) {
-  if (e < 0) {
-    *out++ = '-';
-    e = -e;
-  }
-  char reversed[8];
-  int count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + e % 10);
-    e /= 10;
-  } while (e != 0);
-  while (count > 0) *out++ = reversed[--count];
-  return out;
-}
-
 }  // namespace
 
 std::string FormatNumber(Extended value, char separator) {
@@ -138,7 +124,7 @@ std::string FormatNumber(Extended value, char separator) {
       out = std::copy(digits + 1, digits + n, out);
     }
     *out++ = 'E';
-    out = AppendInteger(out, E - 1);
+    out = std::to_chars(out, std::end(text), E - 1).ptr;
   } else if (E >= 1) {
     if (n <= E) {
       out = std::copy(digits, digits + n, out);
@@ -159,6 +145,9 @@ std::string FormatNumber(Extended value, char separator) {
 
 std::string FormatNumber(Extended value) { return FormatNumber(value, DecimalSeparator); }
 
-std::string IntToStr(std::int64_t n) { return std::to_string(n); }
+std::string IntToStr(std::int64_t n) {
+  char text[20];  // "-9223372036854775808"
+  return std::string(text, std::to_chars(text, std::end(text), n).ptr);
+}
 
 }  // namespace kord

@@ -1,0 +1,17 @@
+#include "model/tabulation.h"
+
+#include "model/spindle_equation.h"
+
+namespace kord {
+
+Extended TabulationDiameter(int i) {
+  const Ext lower = 50, upper = 350;
+  return (Ext(static_cast<Extended>(i)) * Ext(0.01L) * (upper - lower) + lower).value();
+}
+
+TabulationPoint TabulationPointAt(const CalcSelections& selections, Extended J, int i) {
+  const Extended x = TabulationDiameter(i);
+  return {x, StiffnessResidual(selections, x, J).value()};
+}
+
+}  // namespace kord

@@ -1,0 +1,27 @@
+#pragma once
+// The residual of the stiffness equation at 101 diameters from 50 to 350 mm:
+// what the tabulation file holds and the chart draws.
+
+#include <array>
+
+#include "model/calc_selections.h"
+#include "number/extended.h"
+
+namespace kord {
+
+inline constexpr int kTabulationPoints = 101;
+
+struct TabulationPoint {
+  Extended diameter;
+  Extended residual;
+};
+using Tabulation = std::array<TabulationPoint, kTabulationPoints>;
+
+// Diameter of point i: (i * 0.01) * 300 + 50 in extended arithmetic.
+Extended TabulationDiameter(int i);
+
+// Point i for the required stiffness J; raises the residual's floating-point
+// errors.
+TabulationPoint TabulationPointAt(const CalcSelections& selections, Extended J, int i);
+
+}  // namespace kord
