@@ -15,10 +15,10 @@
 #include "model/solvers.h"
 #include "model/spindle_equation.h"
 #include "model/tabulation.h"
-#include "number/number_text.h"
 #include "null_progress.h"
+#include "number/number_text.h"
 #include "plain_residual.h"
-#include "core/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/fixed_selections.h"
 #include "number/extended.h"
+#include "support/fixed_selections.h"
 
 namespace kord::bench {
 

@@ -17,8 +17,8 @@
 
 #include "core_values.h"
 #include "model/solvers.h"
+#include "support/temp_folder.h"
 #include "target_report.h"
-#include "core/temp_folder.h"
 #include "ui/MainUnit.h"
 
 namespace {

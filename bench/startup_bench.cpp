@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "target_report.h"
-#include "core/temp_folder.h"
 
 extern char** environ;
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "file_outcome.h"
 #include "io/io_error.h"
 #include "io/line_reader.h"
-#include "open_descriptors.h"
-#include "temp_folder.h"
-#include "unprivileged_file_access.h"
+#include "support/child_process.h"
+#include "support/file_outcome.h"
+#include "support/open_descriptors.h"
+#include "support/temp_folder.h"
+#include "support/unprivileged_file_access.h"
 
 namespace kord {
 namespace {

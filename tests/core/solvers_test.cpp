@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "fixed_selections.h"
-#include "shipped_table_test.h"
 #include "model/bearing_table.h"
 #include "model/spindle_equation.h"
 #include "number/number_text.h"
+#include "support/fixed_selections.h"
+#include "support/shipped_table_test.h"
 
 namespace kord {
 namespace {

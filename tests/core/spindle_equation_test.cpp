@@ -7,12 +7,12 @@
 #include <numbers>
 #include <string>
 
-#include "extended_near.h"
-#include "fixed_selections.h"
-#include "raised_fault.h"
-#include "shipped_table_test.h"
 #include "model/bearing_table.h"
 #include "number/number_text.h"
+#include "support/extended_near.h"
+#include "support/fixed_selections.h"
+#include "support/raised_fault.h"
+#include "support/shipped_table_test.h"
 
 namespace kord {
 namespace {

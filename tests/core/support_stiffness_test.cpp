@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "extended_near.h"
-#include "fixed_selections.h"
-#include "raised_fault.h"
-#include "shipped_table_test.h"
 #include "model/bearing_table.h"
+#include "support/extended_near.h"
+#include "support/fixed_selections.h"
+#include "support/raised_fault.h"
+#include "support/shipped_table_test.h"
 
 namespace kord {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "fixed_selections.h"
 #include "io/tabulation_file.h"
 #include "model/tabulation.h"
 #include "number/number_text.h"
-#include "temp_folder.h"
+#include "support/fixed_selections.h"
+#include "support/temp_folder.h"
 
 // The expected files come from tests/tools/tabulation_oracle.py, which
 // recomputes every line in emulated extended arithmetic with exact rationals:

@@ -12,16 +12,16 @@
 #include <optional>
 #include <string>
 
-#include "child_process.h"
-#include "file_outcome.h"
-#include "fixed_selections.h"
-#include "shipped_table_test.h"
 #include "io/io_error.h"
 #include "io/tabulation_file.h"
 #include "number/number_text.h"
-#include "open_descriptors.h"
-#include "temp_folder.h"
-#include "unprivileged_file_access.h"
+#include "support/child_process.h"
+#include "support/file_outcome.h"
+#include "support/fixed_selections.h"
+#include "support/open_descriptors.h"
+#include "support/shipped_table_test.h"
+#include "support/temp_folder.h"
+#include "support/unprivileged_file_access.h"
 
 namespace kord {
 namespace {

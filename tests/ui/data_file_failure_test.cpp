@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "core/temp_folder.h"
+#include "support/temp_folder.h"
 #include "ui/MainUnit.h"
 
 namespace {

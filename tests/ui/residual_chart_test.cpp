@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/fixed_selections.h"
+#include "support/fixed_selections.h"
 #include "number/number_text.h"
 #include "io/tabulation_file.h"
 #include "model/solvers.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "core/unprivileged_file_access.h"
+#include "support/unprivileged_file_access.h"
 #include "number/number_text.h"
 #include "model/solvers.h"
 #include "window_fixture.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/temp_folder.h"
+#include "support/temp_folder.h"
 #include "modal_watcher.h"
 #include "ui/MainUnit.h"
 

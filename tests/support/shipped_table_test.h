@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fixed_selections.h"
 #include "model/bearing_table.h"
+#include "support/fixed_selections.h"
 
 namespace kord::testing {
 
