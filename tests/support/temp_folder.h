@@ -2,12 +2,12 @@
 // A fresh, uniquely named folder under the system's temporary directory,
 // removed with everything in it when the test ends.
 
-#include <unistd.h>
+#include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,12 +18,12 @@ namespace kord::testing {
 class TempFolder {
  public:
   TempFolder() {
-    const auto base = std::filesystem::temp_directory_path();
-    std::random_device random;
-    for (;;) {
-      path_ = base / ("kord-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-      if (std::filesystem::create_directory(path_)) break;
+    // mkdtemp picks the unique name and creates the folder in one step.
+    std::string name = (std::filesystem::temp_directory_path() / "kord-test-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "cannot create a temporary folder " + name);
     }
+    path_ = name;
     // Traversable by every user, so that checks made with fewer rights still
     // reach the files inside.
     std::filesystem::permissions(path_, std::filesystem::perms(0755));
