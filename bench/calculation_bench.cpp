@@ -12,6 +12,7 @@
 #include "core_values.h"
 #include "io/output_file.h"
 #include "io/tabulation_file.h"
+#include "model/bearing_table.h"
 #include "model/solvers.h"
 #include "model/spindle_equation.h"
 #include "model/tabulation.h"

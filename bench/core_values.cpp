@@ -2,6 +2,7 @@
 
 #include "model/spindle_equation.h"
 #include "model/tabulation.h"
+#include "support/shipped_bearing_table.h"
 
 namespace kord::bench {
 

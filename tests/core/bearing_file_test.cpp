@@ -83,7 +83,7 @@ TEST(ReadBearingFile, SplitsLinesByTheDataFileRules) {
 }
 
 TEST(ReadBearingFile, ReadsTheShippedData) {
-  const BearingFileLines lines = ReadBearingFile(KORD_TEST_DATA_DIR "/../../data/KordMavren.con");
+  const BearingFileLines lines = ReadBearingFile(KORD_DATA_FILE);
   EXPECT_EQ(lines, (BearingFileLines{"25", "45", "60", "60", "110", "150", "100", "220", "330"}));
 }
 

@@ -12,6 +12,7 @@
 #include "support/extended_near.h"
 #include "support/fixed_selections.h"
 #include "support/raised_fault.h"
+#include "support/shipped_bearing_table.h"
 #include "support/shipped_table_test.h"
 
 namespace kord {
@@ -42,7 +43,7 @@ TEST_F(SpindleEquationTest, InertiaUsesTheBoreTextAndTreatsBadTextAsNoBore) {
   }
 }
 
-// Type-3 stiffness of the test table by Lagrange: the quadratic through
+// Type-3 stiffness of the shipped table by Lagrange: the quadratic through
 // (50, 100), (100, 220), (150, 330).
 Extended Type3Quadratic(Extended D) { return -0.002L * D * D + 2.7L * D - 30; }
 

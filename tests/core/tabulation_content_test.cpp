@@ -12,6 +12,7 @@
 #include "model/tabulation.h"
 #include "number/number_text.h"
 #include "support/fixed_selections.h"
+#include "support/shipped_bearing_table.h"
 #include "support/temp_folder.h"
 
 // The expected files come from tests/tools/tabulation_oracle.py, which

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/bearing_table.h"
-#include "support/fixed_selections.h"
+#include "support/shipped_bearing_table.h"
 
 namespace kord::testing {
 
