@@ -6,6 +6,7 @@
 #include <random>
 
 #include "number/number_text.h"
+#include "support/process_wide_values_guard.h"
 
 namespace kord {
 namespace {
@@ -62,12 +63,11 @@ TEST(FormatNumber, RoundsTwiceFirstTo18ThenTo15Digits) {
 }
 
 TEST(FormatNumber, UsesDecimalSeparator) {
-  const char saved = DecimalSeparator;
+  const testing::ProcessWideValuesGuard restore;
   DecimalSeparator = '.';
   EXPECT_EQ(FormatNumber(-2.5L), "-2.5");
   DecimalSeparator = ',';
   EXPECT_EQ(FormatNumber(-2.5L), "-2,5");
-  DecimalSeparator = saved;
 }
 
 TEST(IntToStr, DecimalDigits) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "number/number_text.h"
+#include "support/process_wide_values_guard.h"
 
 namespace kord {
 namespace {
@@ -53,14 +54,13 @@ TEST(ParseNumber, RejectsWithTheWholeTextInTheMessage) {
 }
 
 TEST(ParseNumber, FollowsDecimalSeparator) {
-  const char saved = DecimalSeparator;
+  const testing::ProcessWideValuesGuard restore;
   DecimalSeparator = '.';
   EXPECT_EQ(ParseNumber("45.5"), 45.5L);
   EXPECT_THROW(ParseNumber("45,5"), EConvertError);
   DecimalSeparator = ',';
   EXPECT_EQ(ParseNumber("45,5"), 45.5L);
   EXPECT_THROW(ParseNumber("45.5"), EConvertError);
-  DecimalSeparator = saved;
 }
 
 // Up to 19 digits and a power of ten up to 10^27 the conversion is one

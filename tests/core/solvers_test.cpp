@@ -62,20 +62,13 @@ class SolverTest : public testing::ShippedTableTest {
   void SetUp() override {
     ShippedTableTest::SetUp();
     StopRequested = 0;
-    savedSeparator_ = DecimalSeparator;
     DecimalSeparator = ',';
-  }
-  void TearDown() override {
-    StopRequested = 0;
-    DecimalSeparator = savedSeparator_;
-    ShippedTableTest::TearDown();
   }
 
   Extended F(Extended D, Extended J) const { return StiffnessResidual(selections_, D, J).value(); }
 
   FixedSelections selections_;  // start-up selections
   RecordingProgress progress_;
-  char savedSeparator_ = '.';
 };
 
 // With the start-up selections and J = 100 the residual is positive at 50 mm

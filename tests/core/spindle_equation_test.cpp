@@ -133,14 +133,12 @@ TEST_F(SpindleEquationTest, ResidualRaisesTheFloatingPointErrors) {
 
 // The same bore text reads differently once the decimal separator changed.
 TEST_F(SpindleEquationTest, BoreFollowsTheDecimalSeparatorBetweenEvaluations) {
-  const char saved = DecimalSeparator;
   FixedSelections s;
   s.bore = "20,5";
   DecimalSeparator = ',';
   const Extended withBore = SpindleInertia(s, 100).value();
   DecimalSeparator = '.';
   const Extended withoutBore = SpindleInertia(s, 100).value();  // "20,5" is no number now
-  DecimalSeparator = saved;
   EXPECT_LT(withBore, withoutBore);
   EXPECT_EQ(withoutBore, SpindleInertia(FixedSelections{}, 100).value());
 }

@@ -12,6 +12,7 @@
 #include "model/tabulation.h"
 #include "number/number_text.h"
 #include "support/fixed_selections.h"
+#include "support/process_wide_values_guard.h"
 #include "support/shipped_bearing_table.h"
 #include "support/temp_folder.h"
 
@@ -86,7 +87,6 @@ class TabulationContent : public ::testing::TestWithParam<TabulationCase> {
  protected:
   void SetUp() override {
     testing::LoadShippedBearingTable();
-    savedSeparator_ = DecimalSeparator;
     DecimalSeparator = ',';
     const TabulationCase& c = GetParam();
     selections_.rear = c.rear;
@@ -94,11 +94,10 @@ class TabulationContent : public ::testing::TestWithParam<TabulationCase> {
     selections_.method = c.method;
     selections_.bore = c.bore;
   }
-  void TearDown() override { DecimalSeparator = savedSeparator_; }
 
+  testing::ProcessWideValuesGuard restore_;
   FixedSelections selections_;
   testing::TempFolder dir_;
-  char savedSeparator_ = '.';
 };
 
 TEST_P(TabulationContent, MatchesOracleByteForByte) {
