@@ -143,7 +143,9 @@ void TMavrenForm::ConnectCommands() {
 
 void TMavrenForm::FormCreate() {
   QGuiApplication::setApplicationDisplayName(MavrenForm->windowTitle());
-  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
+  // setText, not clear(): clear() is an edit that Undo takes back, and the
+  // fields' context menus would then bring back the form's stored texts.
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->setText(QString());
   ComboBox1->setCurrentIndex(2);
   ComboBox2->setCurrentIndex(3);
   PageControl1->setCurrentWidget(TabSheet1);
@@ -250,7 +252,7 @@ void TMavrenForm::ReturnToIdle() {
 void TMavrenForm::ClearActExecute() {
   SetStatusText(ui_texts::kClearingStatus);
   QCoreApplication::processEvents();  // paint the status text before the fields change
-  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->setText(QString());
   // Qt would give the focus to Edit1 on a hidden page too, and the next key
   // strokes would go to a field nobody sees: from another page the focus
   // stays where it is. The Clear itself always completes.
