@@ -198,7 +198,11 @@ void TMavrenForm::RunGuardedCommand() {
 void TMavrenForm::RunActExecute() {
   kord::StopRequested = 0;
   kord::Extended result = 0;
-  if (RunAct->text() != ui_texts::kRunCaption) {  // executed while running: Stop
+  // Executed while a run is on the stack (its progress report lets commands
+  // run): Stop, whatever the caption says. A Stop handled earlier in the same
+  // batch of events has already set it back to "Расчет", and a run started
+  // here would reset the stop and compute inside the stopped one.
+  if (calculating_ || RunAct->text() != ui_texts::kRunCaption) {
     RunAct->setText(ui_texts::kRunCaption);
     kord::StopRequested = 1;
     return;
