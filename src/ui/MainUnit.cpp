@@ -161,15 +161,19 @@ void TMavrenForm::FormCreate() {
 }
 
 void TMavrenForm::LoadBearingFile() {
+  // The desktop launcher starts the program even when it could not prepare
+  // the working folder that holds the data, so that its reason shows here.
+  const QString launchFailure = qEnvironmentVariable(kLaunchFailureVariable);
+  if (!launchFailure.isEmpty()) {
+    EndStartUp(ui_texts::kLaunchFailure.arg(launchFailure));
+    return;
+  }
   kord::BearingFileLines lines;
   try {
     lines = kord::ReadBearingFile();
   } catch (const kord::EInOutError& error) {
-    std::cerr << ui_texts::kDataFileFailure.arg(QString::fromLatin1(kord::kBearingFileName),
-                                                QString::fromStdString(error.Message()))
-                     .toStdString()
-              << std::endl;
-    terminationRequested_ = true;
+    EndStartUp(ui_texts::kDataFileFailure.arg(QString::fromLatin1(kord::kBearingFileName),
+                                              QString::fromStdString(error.Message())));
     return;
   }
   QTableWidget* const grids[] = {StringGrid1, StringGrid2, StringGrid3};
@@ -177,6 +181,14 @@ void TMavrenForm::LoadBearingFile() {
     SetGridCell(grids[i / 3], i % 3 + 1, 1,
                 DecodeCp1251(QByteArray::fromStdString(lines[static_cast<std::size_t>(i)])));
   }
+}
+
+// Started from the desktop menu the program has no terminal: the reason goes
+// to the error box as well as to standard error. The window never shows.
+void TMavrenForm::EndStartUp(const QString& message) {
+  std::cerr << message.toStdString() << std::endl;
+  ShowErrorBox(nullptr, message);
+  terminationRequested_ = true;
 }
 
 void TMavrenForm::CopyGridsToBearingTable() {
