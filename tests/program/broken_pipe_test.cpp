@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -40,12 +41,15 @@ bool HoldsOpen(pid_t pid, const std::filesystem::path& path) {
 
 // Starts the program in `folder` with the driver preloaded, its output in `output`.
 pid_t StartProgram(const kord::testing::TempFolder& folder, const std::string& output) {
+  // A sanitizer build keeps its run-time options; the preloaded driver comes
+  // before the sanitizer's run-time, which it must accept.
+  const char* asan = std::getenv("ASAN_OPTIONS");
   std::vector<std::string> settings = {"QT_QPA_PLATFORM=offscreen", "LC_ALL=C",
-                                       std::string("LD_PRELOAD=") + KORD_WINDOW_DRIVER};
+                                       std::string("LD_PRELOAD=") + KORD_WINDOW_DRIVER,
+                                       std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"};
   for (char** variable = environ; *variable; ++variable) {
-    const std::string_view name(*variable);
-    if (name.starts_with("ASAN_OPTIONS=") || name.starts_with("UBSAN_OPTIONS=") || name.starts_with("LSAN_OPTIONS=") ||
-        name.starts_with("PATH=")) {
+    const std::string_view setting(*variable);
+    if (setting.starts_with("UBSAN_OPTIONS=") || setting.starts_with("LSAN_OPTIONS=") || setting.starts_with("PATH=")) {
       settings.emplace_back(*variable);
     }
   }
