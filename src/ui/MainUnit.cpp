@@ -144,7 +144,9 @@ void TMavrenForm::ConnectCommands() {
 
 void TMavrenForm::FormCreate() {
   QGuiApplication::setApplicationDisplayName(MavrenForm->windowTitle());
-  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
+  // setText, not clear(): clear() is an edit that Undo takes back, and the
+  // fields' context menus would then bring back the form's stored texts.
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->setText(QString());
   ComboBox1->setCurrentIndex(2);
   ComboBox2->setCurrentIndex(3);
   PageControl1->setCurrentWidget(TabSheet1);
@@ -160,15 +162,19 @@ void TMavrenForm::FormCreate() {
 }
 
 void TMavrenForm::LoadBearingFile() {
+  // The desktop launcher starts the program even when it could not prepare
+  // the working folder that holds the data, so that its reason shows here.
+  const QString launchFailure = qEnvironmentVariable(kLaunchFailureVariable);
+  if (!launchFailure.isEmpty()) {
+    EndStartUp(ui_texts::kLaunchFailure.arg(launchFailure));
+    return;
+  }
   kord::BearingFileLines lines;
   try {
     lines = kord::ReadBearingFile();
   } catch (const kord::EInOutError& error) {
-    std::cerr << ui_texts::kDataFileFailure.arg(QString::fromLatin1(kord::kBearingFileName),
-                                                QString::fromStdString(error.Message()))
-                     .toStdString()
-              << std::endl;
-    terminationRequested_ = true;
+    EndStartUp(ui_texts::kDataFileFailure.arg(QString::fromLatin1(kord::kBearingFileName),
+                                              QString::fromStdString(error.Message())));
     return;
   }
   QTableWidget* const grids[] = {StringGrid1, StringGrid2, StringGrid3};
@@ -176,6 +182,14 @@ void TMavrenForm::LoadBearingFile() {
     SetGridCell(grids[i / 3], i % 3 + 1, 1,
                 DecodeCp1251(QByteArray::fromStdString(lines[static_cast<std::size_t>(i)])));
   }
+}
+
+// Started from the desktop menu the program has no terminal: the reason goes
+// to the error box as well as to standard error. The window never shows.
+void TMavrenForm::EndStartUp(const QString& message) {
+  std::cerr << message.toStdString() << std::endl;
+  ShowErrorBox(nullptr, message);
+  terminationRequested_ = true;
 }
 
 void TMavrenForm::CopyGridsToBearingTable() {
@@ -197,7 +211,11 @@ void TMavrenForm::RunGuardedCommand() {
 void TMavrenForm::RunActExecute() {
   kord::StopRequested = 0;
   kord::Extended result = 0;
-  if (RunAct->text() != ui_texts::kRunCaption) {  // executed while running: Stop
+  // Executed while a run is on the stack (its progress report lets commands
+  // run): Stop, whatever the caption says. A Stop handled earlier in the same
+  // batch of events has already set it back to "Расчет", and a run started
+  // here would reset the stop and compute inside the stopped one.
+  if (calculating_ || RunAct->text() != ui_texts::kRunCaption) {
     RunAct->setText(ui_texts::kRunCaption);
     kord::StopRequested = 1;
     return;
@@ -251,7 +269,7 @@ void TMavrenForm::ReturnToIdle() {
 void TMavrenForm::ClearActExecute() {
   SetStatusText(ui_texts::kClearingStatus);
   QCoreApplication::processEvents();  // paint the status text before the fields change
-  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->setText(QString());
   // Qt would give the focus to Edit1 on a hidden page too, and the next key
   // strokes would go to a field nobody sees: from another page the focus
   // stays where it is. The Clear itself always completes.

@@ -18,7 +18,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   ~TMavrenForm() override;
 
   // True when start-up failed (the bearing data could not be read) and the
-  // program must end without showing the window.
+  // program must end without showing the window; the error box has told why.
   bool TerminationRequested() const { return terminationRequested_; }
 
   QString StatusText() const;
@@ -41,6 +41,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void CompleteForm();
   void ConnectCommands();
   void LoadBearingFile();
+  void EndStartUp(const QString& message);
   void CopyGridsToBearingTable();
   void SetStatusText(const QString& text);
   void ReturnToIdle();
@@ -52,6 +53,10 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   bool calculating_ = false;   // between the start of a run and its return
   bool closeAfterRun_ = false;  // the window was closed during a run
 };
+
+// Set by the desktop launcher to the reason why it could not prepare the
+// working folder; the program then shows it and ends.
+inline constexpr char kLaunchFailureVariable[] = "KORDMAVREN_LAUNCH_FAILURE";
 
 // The one main window, as the handlers refer to it.
 extern TMavrenForm* MavrenForm;

@@ -3,6 +3,21 @@
 #include <QStringDecoder>
 #include <QTableWidget>
 
+namespace {
+
+// A cell keeps its whole text for the calculation and shows a copy cut to a
+// length no cell can show whole: laying out a line of megabytes on every
+// paint froze the window, and past some length Qt drew the cell blank.
+constexpr int kWholeTextRole = Qt::UserRole;
+constexpr qsizetype kLongestShownText = 100;
+
+QString ShownText(const QString& text) {
+  if (text.size() <= kLongestShownText) return text;
+  return text.left(kLongestShownText) + QChar(0x2026);  // "…"
+}
+
+}  // namespace
+
 void StyleAsStringGrid(QTableWidget* grid) {
   for (int row = 0; row < grid->rowCount(); ++row) {
     for (int column = 0; column < grid->columnCount(); ++column) {
@@ -16,7 +31,7 @@ void StyleAsStringGrid(QTableWidget* grid) {
 
 QString GridCell(const QTableWidget* grid, int column, int row) {
   const QTableWidgetItem* item = grid->item(row, column);
-  return item ? item->text() : QString();
+  return item ? item->data(kWholeTextRole).toString() : QString();
 }
 
 void SetGridCell(QTableWidget* grid, int column, int row, const QString& text) {
@@ -25,7 +40,8 @@ void SetGridCell(QTableWidget* grid, int column, int row, const QString& text) {
     item = new QTableWidgetItem;
     grid->setItem(row, column, item);
   }
-  item->setText(text);
+  item->setData(kWholeTextRole, text);
+  item->setText(ShownText(text));
 }
 
 QString DecodeCp1251(const QByteArray& bytes) {

@@ -10,6 +10,8 @@ class QTableWidget;
 // fixed title column, cells not editable.
 void StyleAsStringGrid(QTableWidget* grid);
 
+// A cell's whole text, as the calculation reads it; the cell itself shows
+// only its start when it is long.
 QString GridCell(const QTableWidget* grid, int column, int row);
 void SetGridCell(QTableWidget* grid, int column, int row, const QString& text);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The window's texts that are not part of a form: captions the code switches
-// between, status texts, and what it writes to standard error.
+// between, status texts, and the reasons of a failed start-up.
 
 #include <QString>
 
@@ -20,8 +20,10 @@ inline const QString kChartAccessibleName = QStringLiteral("Кривая нев�
 inline const QString kChartDiameterTitle = QStringLiteral("D, мм");
 inline const QString kChartResidualTitle = QStringLiteral("F, мкм/даН");
 
-// One line on standard error when the bearing data cannot be read:
-// %1 the file name, %2 the reason.
+// Why start-up failed, on standard error and in the error box. When the
+// bearing data cannot be read: %1 the file name, %2 the reason.
 inline const QString kDataFileFailure = QStringLiteral("KordMavren: cannot read \"%1\": %2");
+// When the desktop launcher could not prepare the working folder: %1 its reason.
+inline const QString kLaunchFailure = QStringLiteral("KordMavren: cannot prepare the working folder: %1");
 
 }  // namespace ui_texts

@@ -1,12 +1,15 @@
-// Preloaded into the installed program by the package test, and into the
-// built one for the accessibility test's expected result: once the main
-// window shows, it types a required stiffness and a precision, presses
-// "Расчет", prints what the four fields show and closes the window, ending
-// the program.
+// Preloaded into the installed program by the package and launcher tests,
+// and into the built one for the accessibility test's expected result: once
+// the main window shows, it types a required stiffness and a precision,
+// presses "Расчет", prints what the four fields show and closes the window,
+// ending the program. Every message box that shows on the way, the window or
+// not, is printed and answered with OK.
 // It finds the controls by their names only, like a user finds them by eye.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -28,7 +31,27 @@ void DriveWindow(QWidget* window) {
   window->close();
 }
 
+void AnswerMessageBoxes() {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    PrintLine(QStringLiteral("box.caption"), box->windowTitle());
+    PrintLine(QStringLiteral("box.icon"), box->icon() == QMessageBox::Critical ? QStringLiteral("stop")
+                                                                              : QStringLiteral("other"));
+    PrintLine(QStringLiteral("box.buttons"), QString::number(box->buttons().size()));
+    PrintLine(QStringLiteral("box.text"), box->text());
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      ok->click();
+    } else {
+      box->reject();
+    }
+  });
+  poll->start(20);
+}
+
 void StartDriving() {
+  AnswerMessageBoxes();
   auto* poll = new QTimer(qApp);
   QObject::connect(poll, &QTimer::timeout, [poll] {
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -1,6 +1,7 @@
 // The Run/Stop command: a complete run, refused inputs, errors, a stop, and
 // closing the window while a calculation runs.
 
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -136,6 +137,77 @@ TEST_F(WindowTest, ClosingDuringRunStopsItAndThenCloses) {
   EXPECT_TRUE(visibleAfterCloseRequest);  // not while the handler still ran
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(kord::StopRequested, 1);
+}
+
+// «Стоп» and then «Расчет» handled in one batch of events during a run: the
+// second click stops too. No run may start inside the stopped one, the
+// stopped one may not go on, and a close that follows is accepted only once
+// nothing computes any more.
+TEST_F(WindowTest, RunClickedInTheSameBatchAsStopOnlyStops) {
+  const struct {
+    const char* name;
+    bool chooseBisectionBetweenClicks;  // a run that would end by itself, inside the stopped one
+  } cases[] = {{"same methods", false}, {"bisection chosen between the clicks", true}};
+  TMavrenForm& f = Form();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartEndlessIteration(f);
+    bool batchPosted = false;
+    bool stopClicked = false;
+    bool runClicked = false;
+    int reportsAfterStop = 0;
+    int reportsWithoutWindow = 0;
+    const QMetaObject::Connection reports = QObject::connect(f.Edit4, &QLineEdit::textChanged, [&](const QString& n) {
+      if (stopClicked) ++reportsAfterStop;
+      if (!f.isVisible()) ++reportsWithoutWindow;
+      if (batchPosted || n != QStringLiteral("3")) return;
+      batchPosted = true;
+      // Queued together, so that one pass of the solver's event processing runs them all.
+      QMetaObject::invokeMethod(&f, [&] {
+        QTest::mouseClick(f.RunBtn, Qt::LeftButton);  // Стоп
+        stopClicked = true;
+        QTimer::singleShot(200, &f, [&] { f.close(); });
+      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(&f, [&] {
+        if (c.chooseBisectionBetweenClicks) {
+          f.RadioGroup1Item0->setChecked(true);
+          f.RadioGroup2Item0->setChecked(true);
+          SetInputs(f, "100", "0,1");
+        }
+      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(&f, [&] {
+        QTest::mouseClick(f.RunBtn, Qt::LeftButton);  // Расчет
+        runClicked = true;
+      }, Qt::QueuedConnection);
+    });
+    // A regression runs on without end: stop whatever still runs after 2 s.
+    bool watchdogFired = false;
+    QTimer watchdog;
+    watchdog.setInterval(100);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+      watchdogFired = true;
+      kord::StopRequested = 1;
+    });
+    QTimer::singleShot(2000, &watchdog, qOverload<>(&QTimer::start));
+
+    ClickRun();
+    for (QDeadlineTimer closing(5000); f.isVisible() && !closing.hasExpired();) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    watchdog.stop();
+    QObject::disconnect(reports);
+
+    EXPECT_TRUE(runClicked);
+    EXPECT_EQ(reportsAfterStop, 0) << "a run went on after the stop";
+    EXPECT_EQ(reportsWithoutWindow, 0) << "a run went on after the window closed";
+    EXPECT_FALSE(watchdogFired);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f.Edit3->text().isEmpty());
+    ExpectCommandIdle(f);
+
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  }
 }
 
 TEST_F(WindowTest, ArrangementListReachesTheCalculation) {

@@ -1,7 +1,9 @@
 // The window as it opens: defaults, grids from the data file, commands.
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <memory>
 
 #include "window_fixture.h"
 #include "ui/string_grid.h"
@@ -23,6 +25,24 @@ TEST_F(WindowTest, OpensOnCalculationPageWithDefaults) {
   EXPECT_TRUE(f.StatusText().isEmpty());
   EXPECT_EQ(f.size(), QSize(355, f.MainMenu1->height() + 303));
   EXPECT_EQ(f.PageControl1->size(), QSize(355, 284));
+}
+
+// The form's stored texts ("Edit1", "Edit2") never show: nothing is left for
+// the fields' own Undo, which their context menus offer, to take back.
+TEST_F(WindowTest, UndoInInputFieldsFindsNothingAfterStartUp) {
+  TMavrenForm& f = Form();
+  for (QLineEdit* field : {f.Edit1, f.Edit2}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QAction* undo = nullptr;  // Qt 6.4 gives the menu's actions no names; the test runs untranslated
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(QStringLiteral("&Undo"))) undo = action;
+    }
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_TRUE(field->text().isEmpty()) << field->text().toStdString();
+  }
 }
 
 TEST_F(WindowTest, CommandsShowTheirActions) {
