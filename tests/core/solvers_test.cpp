@@ -67,6 +67,12 @@ class SolverTest : public testing::ShippedTableTest {
 
   Extended F(Extended D, Extended J) const { return StiffnessResidual(selections_, D, J).value(); }
 
+  // The solver a table row names, on the fixture's selections.
+  Extended Solve(Solver solver, SolverProgress& progress, Extended J, Extended eps) {
+    return solver == kBisection ? SolveBisection(selections_, progress, J, eps)
+                                : SolveSimpleIteration(selections_, progress, J, eps);
+  }
+
   FixedSelections selections_;  // start-up selections
   RecordingProgress progress_;
 };
@@ -230,8 +236,7 @@ TEST_F(SolverTest, DiameterNotLargerThanTheBoreIsRefused) {
     Outcome outcome = kDiameter;
     Extended result = 0;
     try {
-      result = c.solver == kBisection ? SolveBisection(selections_, progress, c.J, c.eps)
-                                      : SolveSimpleIteration(selections_, progress, c.J, c.eps);
+      result = Solve(c.solver, progress, c.J, c.eps);
       if (progress.stopsAccepted > 0) outcome = kStopped;
     } catch (const EDiameterWithinBore& e) {
       EXPECT_EQ(e.Message(), "Найденный диаметр шпинделя не больше диаметра отверстия");
@@ -311,9 +316,7 @@ TEST_F(SolverTest, StopDuringTheEventPumpEndsTheSolverWithZero) {
     RecordingProgress progress;
     progress.stopAt = c.stopAt;
     progress.stopValue = c.stopValue;
-    const Extended result = c.solver == kBisection
-                                ? SolveBisection(selections_, progress, kReachableJ, c.eps)
-                                : SolveSimpleIteration(selections_, progress, kReachableJ, c.eps);
+    const Extended result = Solve(c.solver, progress, kReachableJ, c.eps);
     std::vector<std::string> events;
     for (int n = 1; n <= c.reports; ++n) {
       events.push_back("count " + std::to_string(n));
