@@ -1,6 +1,5 @@
 #include "string_grid.h"
 
-#include <QStringDecoder>
 #include <QTableWidget>
 
 namespace {
@@ -42,10 +41,4 @@ void SetGridCell(QTableWidget* grid, int column, int row, const QString& text) {
   }
   item->setData(kWholeTextRole, text);
   item->setText(ShownText(text));
-}
-
-QString DecodeCp1251(const QByteArray& bytes) {
-  QStringDecoder decoder("windows-1251");
-  if (!decoder.isValid()) return QString::fromLatin1(bytes);  // Qt built without ICU
-  return decoder.decode(bytes);
 }

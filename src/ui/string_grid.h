@@ -1,7 +1,6 @@
 #pragma once
 // The bearing grids: 4 x 2 cells of text, column 0 the row titles.
 
-#include <QByteArray>
 #include <QString>
 
 class QTableWidget;
@@ -14,6 +13,3 @@ void StyleAsStringGrid(QTableWidget* grid);
 // only its start when it is long.
 QString GridCell(const QTableWidget* grid, int column, int row);
 void SetGridCell(QTableWidget* grid, int column, int row, const QString& text);
-
-// The data file is single-byte text in Windows code page 1251.
-QString DecodeCp1251(const QByteArray& bytes);

@@ -1,0 +1,7 @@
+#pragma once
+// The bearing data file is single-byte text in Windows code page 1251.
+
+#include <QByteArray>
+#include <QString>
+
+QString DecodeCp1251(const QByteArray& bytes);
