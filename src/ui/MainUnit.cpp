@@ -10,18 +10,20 @@
 
 #include "AboutUnit.h"
 #include "action_button.h"
+#include "cp1251_text.h"
 #include "decimal_separator_sync.h"
 #include "error_box.h"
 #include "io/bearing_file.h"
 #include "io/io_error.h"
-#include "number/number_text.h"
 #include "io/tabulation_file.h"
 #include "message_beep.h"
 #include "model/bearing_table.h"
 #include "model/solvers.h"
+#include "number/number_text.h"
 #include "radio_group.h"
 #include "string_grid.h"
 #include "texts.h"
+#include "typed_character.h"
 #include "window_progress.h"
 
 TMavrenForm* MavrenForm = nullptr;
@@ -29,41 +31,6 @@ TMavrenForm* MavrenForm = nullptr;
 namespace {
 
 kord::Extended ParseText(const QString& text) { return kord::ParseNumber(text.toStdString()); }
-
-// The character a key stroke types, as the input filter sees it: Backspace,
-// Enter, Esc and Ctrl+letter are control characters; keys that type nothing
-// (Delete, arrows, Home, End, Tab) give none.
-bool TypedCharacter(const QKeyEvent* event, QChar* character) {
-  const int key = event->key();
-  switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-      return false;
-    case Qt::Key_Backspace:
-      *character = QChar(8);
-      return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      *character = QChar(13);
-      return true;
-    case Qt::Key_Escape:
-      *character = QChar(27);
-      return true;
-    default:
-      break;
-  }
-  const Qt::KeyboardModifiers modifiers = event->modifiers();
-  if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
-      key <= Qt::Key_Z) {
-    *character = QChar(key - Qt::Key_A + 1);
-    return true;
-  }
-  const QString text = event->text();
-  if (text.isEmpty() || text.at(0).unicode() == 127) return false;
-  *character = text.at(0);
-  return true;
-}
 
 void CenterOnScreen(QWidget* widget) {
   const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
@@ -80,11 +47,10 @@ void CenterOnScreen(QWidget* widget) {
 static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
 TMavrenForm::TMavrenForm(QWidget* parent)
-    : QMainWindow(parent), selections_(nullptr, nullptr, nullptr, nullptr) {
+    : QMainWindow(parent), selections_(*this) {
   RegisterResources();
   MavrenForm = this;
   setupUi(this);
-  selections_ = WindowSelections(ComboBox1, ComboBox2, RadioGroup1, ComboBox3);
   CompleteForm();
   ConnectCommands();
   RunHandler(this, [this] { FormCreate(); });
@@ -235,10 +201,10 @@ void TMavrenForm::RunActExecute() {
     Chart1->ShowCurve(kord::WriteTabulationFile(selections_, J));
     WindowProgress progress(Edit4, statusLabel_, ClearAct);
     switch (RadioGroupIndex(RadioGroup2)) {
-      case 0:
+      case kord::kBisection:
         result = kord::SolveBisection(selections_, progress, J, Eps);
         break;
-      case 1:
+      case kord::kSimpleIteration:
         result = kord::SolveSimpleIteration(selections_, progress, J, Eps);
         break;
       default:

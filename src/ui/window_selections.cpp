@@ -1,10 +1,9 @@
 #include "window_selections.h"
 
-#include <QComboBox>
-
 #include "radio_group.h"
+#include "ui_MainUnit.h"
 
-int WindowSelections::RearArrangementIndex() const { return rear_->currentIndex(); }
-int WindowSelections::FrontArrangementIndex() const { return front_->currentIndex(); }
-int WindowSelections::InterpolationMethodIndex() const { return RadioGroupIndex(method_); }
-std::string WindowSelections::BoreText() const { return bore_->currentText().toStdString(); }
+int WindowSelections::RearArrangementIndex() const { return form_.ComboBox1->currentIndex(); }
+int WindowSelections::FrontArrangementIndex() const { return form_.ComboBox2->currentIndex(); }
+int WindowSelections::InterpolationMethodIndex() const { return RadioGroupIndex(form_.RadioGroup1); }
+std::string WindowSelections::BoreText() const { return form_.ComboBox3->currentText().toStdString(); }

@@ -4,14 +4,15 @@
 
 #include "model/calc_selections.h"
 
-class QComboBox;
-class QGroupBox;
+namespace Ui {
+class TMavrenForm;
+}
 
 class WindowSelections : public kord::CalcSelections {
  public:
-  WindowSelections(const QComboBox* rear, const QComboBox* front, const QGroupBox* method,
-                   const QComboBox* bore)
-      : rear_(rear), front_(front), method_(method), bore_(bore) {}
+  // The form's controls are looked up at every call, so this can be made
+  // before the form is set up.
+  explicit WindowSelections(const Ui::TMavrenForm& form) : form_(form) {}
 
   int RearArrangementIndex() const override;
   int FrontArrangementIndex() const override;
@@ -19,8 +20,5 @@ class WindowSelections : public kord::CalcSelections {
   std::string BoreText() const override;
 
  private:
-  const QComboBox* rear_;
-  const QComboBox* front_;
-  const QGroupBox* method_;
-  const QComboBox* bore_;
+  const Ui::TMavrenForm& form_;
 };
