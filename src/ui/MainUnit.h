@@ -1,6 +1,21 @@
 #pragma once
 // The main window: four pages ("Расчеты", "Подшипники", "Выбор методов",
 // "График"), the menu, the Run/Stop and Clear commands and the status bar.
+//
+// The controls keep their designer names; what each one holds:
+//   Edit1        required stiffness of the spindle unit, daN/um (input)
+//   Edit2        precision of the calculation (input)
+//   Edit3        diameter found, mm (result)
+//   Edit4        iteration count (result)
+//   ComboBox1    rear support arrangement
+//   ComboBox2    front support arrangement
+//   ComboBox3    bore of the spindle, mm (editable text)
+//   StringGrid1-3  bearing stiffness samples of types 1-3 from KordMavren.con
+//   RadioGroup1  interpolation method (Lagrange, Newton, piecewise linear)
+//   RadioGroup2  solver (bisection, simple iteration)
+//   RunAct       "Расчет", which is "Стоп" while a run is on the stack
+//   ClearAct     "Очистить"
+//   Chart1       the residual curve of the last table, on "График"
 
 #include <QMainWindow>
 
