@@ -6,6 +6,8 @@
 # program's, reaches the user in the error box and ends with status 1.
 # Arguments: the launcher script, the built program, the preloaded window
 # driver, the shipped bearing data file.
+# The cases' set-up commands are quoted to expand in their own folders:
+# shellcheck disable=SC2016
 set -eu
 launcher=$(readlink -f "$1")
 program=$(readlink -f "$2")
