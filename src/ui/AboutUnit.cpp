@@ -1,9 +1,9 @@
-#include "AboutUnit.h"
+#include "ui/AboutUnit.h"
 
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "shell_open.h"
+#include "ui/shell_open.h"
 
 TAboutBox* AboutBox = nullptr;
 

@@ -1,4 +1,4 @@
-#include "MainUnit.h"
+#include "ui/MainUnit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -8,23 +8,23 @@
 #include <QStyle>
 #include <iostream>
 
-#include "AboutUnit.h"
-#include "action_button.h"
-#include "cp1251_text.h"
-#include "decimal_separator_sync.h"
-#include "error_box.h"
 #include "io/bearing_file.h"
 #include "io/io_error.h"
 #include "io/tabulation_file.h"
-#include "message_beep.h"
 #include "model/bearing_table.h"
 #include "model/solvers.h"
 #include "number/number_text.h"
-#include "radio_group.h"
-#include "string_grid.h"
-#include "texts.h"
-#include "typed_character.h"
-#include "window_progress.h"
+#include "ui/AboutUnit.h"
+#include "ui/action_button.h"
+#include "ui/cp1251_text.h"
+#include "ui/button_ids.h"
+#include "ui/decimal_separator_sync.h"
+#include "ui/error_box.h"
+#include "ui/message_beep.h"
+#include "ui/string_grid.h"
+#include "ui/texts.h"
+#include "ui/typed_character.h"
+#include "ui/window_progress.h"
 
 TMavrenForm* MavrenForm = nullptr;
 
@@ -63,7 +63,8 @@ TMavrenForm::~TMavrenForm() {
 
 // What the form file cannot say: the fixed size with the menu bar on top, the
 // simple-text status panel, the close glyph, read-only field colours, the
-// grids' look and the bore list's text with no item selected.
+// grids' look, the ids its choices' buttons carry, and the bore list's text
+// with no item selected.
 void TMavrenForm::CompleteForm() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -82,6 +83,7 @@ void TMavrenForm::CompleteForm() {
     result->setPalette(palette);
   }
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) StyleAsStringGrid(grid);
+  for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
 
   ComboBox3->setCurrentIndex(-1);
   ComboBox3->setEditText(QStringLiteral("0"));
@@ -200,7 +202,7 @@ void TMavrenForm::RunActExecute() {
     Chart1->ShowNoCurve();  // an unfinished table is no curve
     Chart1->ShowCurve(kord::WriteTabulationFile(selections_, J));
     WindowProgress progress(Edit4, statusLabel_, ClearAct);
-    switch (RadioGroupIndex(RadioGroup2)) {
+    switch (RadioGroup2Buttons->checkedId()) {
       case kord::kBisection:
         result = kord::SolveBisection(selections_, progress, J, Eps);
         break;

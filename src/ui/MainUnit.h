@@ -11,16 +11,18 @@
 //   ComboBox2    front support arrangement
 //   ComboBox3    bore of the spindle, mm (editable text)
 //   StringGrid1-3  bearing stiffness samples of types 1-3 from KordMavren.con
-//   RadioGroup1  interpolation method (Lagrange, Newton, piecewise linear)
-//   RadioGroup2  solver (bisection, simple iteration)
+//   RadioGroup1  interpolation method (Lagrange, Newton, piecewise linear);
+//                RadioGroup1Buttons answers with a kord::InterpolationMethod
+//   RadioGroup2  solver (bisection, simple iteration);
+//                RadioGroup2Buttons answers with a kord::Solver
 //   RunAct       "Расчет", which is "Стоп" while a run is on the stack
 //   ClearAct     "Очистить"
 //   Chart1       the residual curve of the last table, on "График"
 
 #include <QMainWindow>
 
+#include "ui/window_selections.h"
 #include "ui_MainUnit.h"
-#include "window_selections.h"
 
 class QLabel;
 class QLineEdit;

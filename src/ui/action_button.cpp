@@ -1,4 +1,4 @@
-#include "action_button.h"
+#include "ui/action_button.h"
 
 #include <QAction>
 #include <QPushButton>

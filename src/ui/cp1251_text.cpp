@@ -1,4 +1,4 @@
-#include "cp1251_text.h"
+#include "ui/cp1251_text.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "decimal_separator_sync.h"
+#include "ui/decimal_separator_sync.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "message_beep.h"
+#include "ui/message_beep.h"
 
 #include <QApplication>
 

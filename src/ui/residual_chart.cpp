@@ -1,4 +1,4 @@
-#include "residual_chart.h"
+#include "ui/residual_chart.h"
 
 #include <QChart>
 #include <QChartView>
@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "number/number_text.h"
-#include "texts.h"
+#include "ui/texts.h"
 
 namespace {
 

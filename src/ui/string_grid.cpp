@@ -1,4 +1,4 @@
-#include "string_grid.h"
+#include "ui/string_grid.h"
 
 #include <QTableWidget>
 

@@ -1,4 +1,4 @@
-#include "window_progress.h"
+#include "ui/window_progress.h"
 
 #include <QAction>
 #include <QCoreApplication>

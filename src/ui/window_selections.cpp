@@ -1,9 +1,8 @@
-#include "window_selections.h"
+#include "ui/window_selections.h"
 
-#include "radio_group.h"
 #include "ui_MainUnit.h"
 
 int WindowSelections::RearArrangementIndex() const { return form_.ComboBox1->currentIndex(); }
 int WindowSelections::FrontArrangementIndex() const { return form_.ComboBox2->currentIndex(); }
-int WindowSelections::InterpolationMethodIndex() const { return RadioGroupIndex(form_.RadioGroup1); }
+int WindowSelections::InterpolationMethodIndex() const { return form_.RadioGroup1Buttons->checkedId(); }
 std::string WindowSelections::BoreText() const { return form_.ComboBox3->currentText().toStdString(); }
