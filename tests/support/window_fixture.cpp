@@ -1,13 +1,15 @@
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 
-#include "number/number_text.h"
 #include "model/solvers.h"
+#include "number/number_text.h"
 #include "ui/message_beep.h"
 #include "ui/shell_open.h"
+
+std::string ShippedData() { return kord::testing::ReadBytes(KORD_DATA_FILE); }
 
 void WindowTest::SetUp() {
   kord::testing::WriteBytes(folder_.File("KordMavren.con"), DataFile());
@@ -36,10 +38,6 @@ void WindowTest::TearDown() {
   SetMessageBeepPlayer({});
   SetShellOpener({});
   std::filesystem::current_path(previousFolder_);
-}
-
-void WindowTest::Type(QWidget* widget, const QString& text) {
-  for (QChar c : text) QTest::keyClick(widget, c.toLatin1());
 }
 
 void WindowTest::ClickRun() { QTest::mouseClick(form_->RunBtn, Qt::LeftButton); }

@@ -11,11 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "support/modal_watcher.h"
+#include "support/process_wide_values_guard.h"
 #include "support/temp_folder.h"
-#include "modal_watcher.h"
 #include "ui/MainUnit.h"
 
-inline constexpr const char* kShippedData = "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n";
+#ifndef KORD_DATA_FILE
+#error "KORD_DATA_FILE must name data/KordMavren.con"
+#endif
+
+// The bytes of the data file the program ships.
+std::string ShippedData();
 
 // The command is idle again: captioned "Расчет", Clear enabled on its button too.
 void ExpectCommandIdle(TMavrenForm& form);
@@ -33,15 +39,13 @@ class WindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Data file bytes for the next window; SetUp uses the shipped values.
-  virtual std::string DataFile() const { return kShippedData; }
+  // Data file bytes for the next window; SetUp uses the shipped file.
+  virtual std::string DataFile() const { return ShippedData(); }
 
   TMavrenForm& Form() { return *form_; }
   std::string OutputPath() const { return folder_.File("KordMavren.out"); }
   std::string ReadOutput() const { return kord::testing::ReadBytes(OutputPath()); }
 
-  // Types text into a field with real key events.
-  void Type(QWidget* widget, const QString& text);
   // Runs the calculation as a click on "Расчет" would.
   void ClickRun();
   // Runs it when it must end in an error box, and returns what the box showed.
@@ -49,6 +53,8 @@ class WindowTest : public ::testing::Test {
   // Lets queued events run.
   static void Settle();
 
+  // Declared first, so the values come back after the window has gone.
+  kord::testing::ProcessWideValuesGuard processWideValues_;
   kord::testing::TempFolder folder_;
   std::unique_ptr<TMavrenForm> form_;
   std::vector<unsigned> beeps_;

@@ -2,12 +2,14 @@
 
 #include <QTest>
 
+#include "support/window_fixture.h"
 #include "ui/AboutUnit.h"
-#include "window_fixture.h"
 
 namespace {
 
-TEST_F(WindowTest, AboutDialogIsCreatedOnceAndShownModally) {
+class AboutTest : public WindowTest {};
+
+TEST_F(AboutTest, AboutDialogIsCreatedOnceAndShownModally) {
   TMavrenForm& f = Form();
   EXPECT_EQ(AboutBox, nullptr);
   QWidget* first = nullptr;
@@ -31,7 +33,7 @@ TEST_F(WindowTest, AboutDialogIsCreatedOnceAndShownModally) {
   EXPECT_FALSE(AboutBox->isVisible());
 }
 
-TEST_F(WindowTest, AboutLinksOpenOnDoubleClickOnly) {
+TEST_F(AboutTest, AboutLinksOpenOnDoubleClickOnly) {
   TMavrenForm& f = Form();
   watcher_->Expect([&](QWidget* dialog) {
     auto* about = static_cast<TAboutBox*>(dialog);

@@ -9,10 +9,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/window_fixture.h"
 #include "ui/AboutUnit.h"
-#include "window_fixture.h"
 
 namespace {
+
+class AccessibilityTest : public WindowTest {};
 
 QAccessibleInterface* Accessible(QObject* object) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -50,7 +52,7 @@ QString StatusBarReads(TMavrenForm& f) {
   return texts.value(0, QStringLiteral("<no text panel>"));
 }
 
-TEST_F(WindowTest, FieldsListsAndGridsReadTheLabelsBesideThem) {
+TEST_F(AccessibilityTest, FieldsListsAndGridsReadTheLabelsBesideThem) {
   TMavrenForm& f = Form();
   const struct {
     QWidget* control;
@@ -88,7 +90,7 @@ TEST_F(WindowTest, FieldsListsAndGridsReadTheLabelsBesideThem) {
   EXPECT_EQ(Accessible(f.Edit1)->text(QAccessible::Description), QStringLiteral("Введите заданую жесткость ШУ"));
 }
 
-TEST_F(WindowTest, StatusBarReadsTheStatusTextAsItChanges) {
+TEST_F(AccessibilityTest, StatusBarReadsTheStatusTextAsItChanges) {
   TMavrenForm& f = Form();
   EXPECT_EQ(StatusBarReads(f), QString());
 
@@ -128,7 +130,7 @@ TEST_F(WindowTest, StatusBarReadsTheStatusTextAsItChanges) {
   EXPECT_EQ(StatusBarReads(f), QString());
 }
 
-TEST_F(WindowTest, DialogsReadTheirCaptionAndMessage) {
+TEST_F(AccessibilityTest, DialogsReadTheirCaptionAndMessage) {
   TMavrenForm& f = Form();
   QAccessible::Role role = QAccessible::NoRole;
   QString name, value, description;

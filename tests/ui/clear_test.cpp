@@ -2,16 +2,18 @@
 
 #include <QTest>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
+
+class ClearTest : public WindowTest {};
 
 void ExpectClearDisabledEverywhere(TMavrenForm& f) {
   EXPECT_FALSE(f.ClearAct->isEnabled());
   EXPECT_FALSE(f.ClearBtn->isEnabled());
 }
 
-TEST_F(WindowTest, ClearAfterRunEmptiesEverythingAndDisablesItself) {
+TEST_F(ClearTest, ClearAfterRunEmptiesEverythingAndDisablesItself) {
   TMavrenForm& f = Form();
   SetInputs(f, "100", "0,1");
   ClickRun();
@@ -29,7 +31,7 @@ TEST_F(WindowTest, ClearAfterRunEmptiesEverythingAndDisablesItself) {
   EXPECT_EQ(f.RunAct->text(), QStringLiteral("Расчет"));
 }
 
-TEST_F(WindowTest, ClearOnEmptyFieldsRunsNoChangeHandler) {
+TEST_F(ClearTest, ClearOnEmptyFieldsRunsNoChangeHandler) {
   TMavrenForm& f = Form();
   changeCount_ = 0;
   f.ClearAct->trigger();
@@ -38,7 +40,7 @@ TEST_F(WindowTest, ClearOnEmptyFieldsRunsNoChangeHandler) {
   EXPECT_EQ(QApplication::focusWidget(), f.Edit1);
 }
 
-TEST_F(WindowTest, F5ClearsOnlyWhileEnabled) {
+TEST_F(ClearTest, F5ClearsOnlyWhileEnabled) {
   TMavrenForm& f = Form();
   f.Edit3->setText(QStringLiteral("86"));
   QTest::keyClick(&f, Qt::Key_F5);
@@ -50,7 +52,7 @@ TEST_F(WindowTest, F5ClearsOnlyWhileEnabled) {
   EXPECT_EQ(f.Edit3->text(), QStringLiteral("86"));
 }
 
-TEST_F(WindowTest, AcceptedKeyReenablesClearRefusedKeyDoesNot) {
+TEST_F(ClearTest, AcceptedKeyReenablesClearRefusedKeyDoesNot) {
   TMavrenForm& f = Form();
   f.ClearAct->trigger();
   f.Edit2->setFocus();
@@ -61,7 +63,7 @@ TEST_F(WindowTest, AcceptedKeyReenablesClearRefusedKeyDoesNot) {
   EXPECT_TRUE(f.ClearBtn->isEnabled());
 }
 
-TEST_F(WindowTest, ClearFromAnotherPageCompletes) {
+TEST_F(ClearTest, ClearFromAnotherPageCompletes) {
   TMavrenForm& f = Form();
   f.Edit1->setText(QStringLiteral("100"));
   f.PageControl1->setCurrentWidget(f.TabSheet2);

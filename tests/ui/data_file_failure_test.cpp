@@ -8,10 +8,10 @@
 #include <QCoreApplication>
 #include <filesystem>
 
-#include "modal_watcher.h"
+#include "support/modal_watcher.h"
 #include "support/temp_folder.h"
+#include "support/window_fixture.h"
 #include "ui/MainUnit.h"
-#include "window_fixture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(DataFileFailure, EndsStartUpWithTheReasonInTheErrorBoxAndOnStandardError) {
        nullptr, "KordMavren: cannot read \"KordMavren.con\": File access denied"},
       {"the launcher failed, though the folder holds data",
        [](const kord::testing::TempFolder& folder) {
-         kord::testing::WriteBytes(folder.File("KordMavren.con"), kShippedData);
+         kord::testing::WriteBytes(folder.File("KordMavren.con"), ShippedData());
        },
        "mkdir: cannot create directory '/home/u/.local/share/KordMavren': File exists",
        "KordMavren: cannot prepare the working folder: mkdir: cannot create directory "

@@ -5,10 +5,12 @@
 #include <QLocale>
 
 #include "number/number_text.h"
+#include "support/window_fixture.h"
 #include "ui/decimal_separator_sync.h"
-#include "window_fixture.h"
 
 namespace {
+
+class DecimalSeparatorTest : public WindowTest {};
 
 TEST(DecimalSeparatorOf, TakesTheLocalesSeparator) {
   EXPECT_EQ(DecimalSeparatorOf(QLocale(QLocale::Russian, QLocale::Russia)), ',');
@@ -20,7 +22,7 @@ TEST(DecimalSeparatorOf, TakesTheLocalesSeparator) {
 }
 
 // The suites run with LC_ALL=C, so the system's separator is a point.
-TEST_F(WindowTest, LocaleChangeReadsTheSeparatorAgain) {
+TEST_F(DecimalSeparatorTest, LocaleChangeReadsTheSeparatorAgain) {
   kord::DecimalSeparator = ',';
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(&Form(), &change);

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "support/window_fixture.h"
 #include "ui/string_grid.h"
-#include "window_fixture.h"
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include <QTest>
 
 #include "number/number_text.h"
+#include "support/window_fixture.h"
 #include "ui/message_beep.h"
-#include "window_fixture.h"
 
 namespace {
+
+class InputFilterTest : public WindowTest {};
 
 struct KeyCase {
   const char* name;
@@ -27,7 +29,7 @@ std::function<void(QWidget*)> Key(Qt::Key key, Qt::KeyboardModifiers modifiers =
   return [key, modifiers](QWidget* w) { QTest::keyClick(w, key, modifiers); };
 }
 
-TEST_F(WindowTest, KeyFilterRules) {
+TEST_F(InputFilterTest, KeyFilterRules) {
   const unsigned refused = kBeepRefusedChar;
   const unsigned twice = kBeepOk;
   const KeyCase cases[] = {
@@ -77,25 +79,25 @@ TEST_F(WindowTest, KeyFilterRules) {
   }
 }
 
-TEST_F(WindowTest, SeparatorIntoEmptyFieldPutsCaretBehindIt) {
+TEST_F(InputFilterTest, SeparatorIntoEmptyFieldPutsCaretBehindIt) {
   TMavrenForm& f = Form();
   f.Edit2->setFocus();
-  Type(f.Edit2, QStringLiteral(",5"));
+  QTest::keyClicks(f.Edit2, QStringLiteral(",5"));
   EXPECT_EQ(f.Edit2->text(), QStringLiteral("0,5"));
   EXPECT_EQ(f.Edit2->cursorPosition(), 3);
   EXPECT_TRUE(beeps_.empty());
 }
 
-TEST_F(WindowTest, TypingDigitsCommaDigitRunsChangeHandlerEachTime) {
+TEST_F(InputFilterTest, TypingDigitsCommaDigitRunsChangeHandlerEachTime) {
   TMavrenForm& f = Form();
   f.Edit1->setFocus();
   changeCount_ = 0;
-  Type(f.Edit1, QStringLiteral("1,5"));
+  QTest::keyClicks(f.Edit1, QStringLiteral("1,5"));
   EXPECT_EQ(f.Edit1->text(), QStringLiteral("1,5"));
   EXPECT_EQ(changeCount_, 3);
 }
 
-TEST_F(WindowTest, ResultFieldsTakeNoTyping) {
+TEST_F(InputFilterTest, ResultFieldsTakeNoTyping) {
   TMavrenForm& f = Form();
   f.Edit3->setText(QStringLiteral("86"));
   f.Edit3->setFocus();

@@ -8,10 +8,12 @@
 #include <QTest>
 #include <functional>
 
+#include "support/window_fixture.h"
 #include "ui/AboutUnit.h"
-#include "window_fixture.h"
 
 namespace {
+
+class KeyboardTest : public WindowTest {};
 
 QWidget* KeyTarget() {
   if (QWidget* popup = QApplication::activePopupWidget()) return popup;
@@ -67,7 +69,7 @@ void ExpectFocusSeen() {
 
 QTabBar* PageTabs(TMavrenForm& f) { return f.PageControl1->findChild<QTabBar*>(); }
 
-TEST_F(WindowTest, TabVisitsEachPageInItsOrderBothWays) {
+TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
   TMavrenForm& f = Form();
   const struct {
     const char* name;
@@ -125,7 +127,7 @@ TEST_F(WindowTest, TabVisitsEachPageInItsOrderBothWays) {
   }
 }
 
-TEST_F(WindowTest, KeyStrokesNeverGoToAHiddenControl) {
+TEST_F(KeyboardTest, KeyStrokesNeverGoToAHiddenControl) {
   TMavrenForm& f = Form();
   f.Edit1->setText(QStringLiteral("100"));
   f.PageControl1->setCurrentWidget(f.TabSheet2);
@@ -151,7 +153,7 @@ TEST_F(WindowTest, KeyStrokesNeverGoToAHiddenControl) {
   ExpectFocusSeen();
 }
 
-TEST_F(WindowTest, EveryCommandIsReachedFromTheKeyboard) {
+TEST_F(KeyboardTest, EveryCommandIsReachedFromTheKeyboard) {
   TMavrenForm& f = Form();
   QTabBar* tabs = PageTabs(f);
   tabs->setFocus();

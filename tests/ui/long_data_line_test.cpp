@@ -5,8 +5,8 @@
 #include <QTableWidget>
 #include <string>
 
+#include "support/window_fixture.h"
 #include "ui/string_grid.h"
-#include "window_fixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class LongDataLineTest : public WindowTest, public ::testing::WithParamInterface<LineCase> {
   std::string DataFile() const override {
-    return GetParam().firstLine + "\r\n" + std::string(kShippedData).substr(std::string("25\r\n").size());
+    return GetParam().firstLine + "\r\n" + ShippedData().substr(std::string("25\r\n").size());
   }
 };
 

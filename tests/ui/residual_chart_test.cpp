@@ -15,12 +15,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "support/fixed_selections.h"
-#include "number/number_text.h"
 #include "io/tabulation_file.h"
 #include "model/solvers.h"
+#include "number/number_text.h"
+#include "support/fixed_selections.h"
+#include "support/window_fixture.h"
 #include "ui/texts.h"
-#include "window_fixture.h"
 
 namespace {
 

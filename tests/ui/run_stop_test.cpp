@@ -6,14 +6,16 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "support/unprivileged_file_access.h"
-#include "number/number_text.h"
 #include "model/solvers.h"
-#include "window_fixture.h"
+#include "number/number_text.h"
+#include "support/unprivileged_file_access.h"
+#include "support/window_fixture.h"
 
 namespace {
 
-TEST_F(WindowTest, CompleteBisectionRunShowsDiameterAndWritesTheTable) {
+class RunStopTest : public WindowTest {};
+
+TEST_F(RunStopTest, CompleteBisectionRunShowsDiameterAndWritesTheTable) {
   TMavrenForm& f = Form();
   SetInputs(f, "100", "0,001");
   ClickRun();
@@ -30,7 +32,7 @@ TEST_F(WindowTest, CompleteBisectionRunShowsDiameterAndWritesTheTable) {
   ExpectCommandIdle(f);
 }
 
-TEST_F(WindowTest, ZeroInputIsRefusedSilently) {
+TEST_F(RunStopTest, ZeroInputIsRefusedSilently) {
   TMavrenForm& f = Form();
   f.Edit3->setText(QStringLiteral("old"));
   for (const auto& [j, eps] : {std::pair{"0", "0,1"}, std::pair{"100", "0"}}) {
@@ -42,7 +44,7 @@ TEST_F(WindowTest, ZeroInputIsRefusedSilently) {
   }
 }
 
-TEST_F(WindowTest, UnreadableInputShowsConversionErrorAndStaysIdle) {
+TEST_F(RunStopTest, UnreadableInputShowsConversionErrorAndStaysIdle) {
   TMavrenForm& f = Form();
   f.Edit3->setText(QStringLiteral("86"));
   f.Edit2->setText(QStringLiteral("0,1"));
@@ -56,7 +58,7 @@ TEST_F(WindowTest, UnreadableInputShowsConversionErrorAndStaysIdle) {
   ExpectCommandIdle(f);
 }
 
-TEST_F(WindowTest, FileErrorReturnsTheCommandToIdleBeforeTheBoxShows) {
+TEST_F(RunStopTest, FileErrorReturnsTheCommandToIdleBeforeTheBoxShows) {
   TMavrenForm& f = Form();
   kord::testing::WriteBytes(OutputPath(), "old table");
   std::filesystem::permissions(OutputPath(), std::filesystem::perms::owner_read);
@@ -81,7 +83,7 @@ TEST_F(WindowTest, FileErrorReturnsTheCommandToIdleBeforeTheBoxShows) {
   ExpectCommandIdle(f);
 }
 
-TEST_F(WindowTest, RequiredStiffnessOutOfReachIsReportedNotAnswered) {
+TEST_F(RunStopTest, RequiredStiffnessOutOfReachIsReportedNotAnswered) {
   TMavrenForm& f = Form();
   SetInputs(f, "1000", "0,1");
   const ErrorBoxSeen seen = RunExpectingErrorBox();
@@ -91,7 +93,7 @@ TEST_F(WindowTest, RequiredStiffnessOutOfReachIsReportedNotAnswered) {
   ExpectCommandIdle(f);
 }
 
-TEST_F(WindowTest, StopDuringSimpleIterationFreezesProgressAndEnablesClear) {
+TEST_F(RunStopTest, StopDuringSimpleIterationFreezesProgressAndEnablesClear) {
   TMavrenForm& f = Form();
   StartEndlessIteration(f);
   QString captionWhileRunning;
@@ -124,7 +126,7 @@ TEST_F(WindowTest, StopDuringSimpleIterationFreezesProgressAndEnablesClear) {
   ExpectCommandIdle(f);
 }
 
-TEST_F(WindowTest, ClosingDuringRunStopsItAndThenCloses) {
+TEST_F(RunStopTest, ClosingDuringRunStopsItAndThenCloses) {
   TMavrenForm& f = Form();
   StartEndlessIteration(f);
   bool visibleAfterCloseRequest = false;
@@ -143,7 +145,7 @@ TEST_F(WindowTest, ClosingDuringRunStopsItAndThenCloses) {
 // second click stops too. No run may start inside the stopped one, the
 // stopped one may not go on, and a close that follows is accepted only once
 // nothing computes any more.
-TEST_F(WindowTest, RunClickedInTheSameBatchAsStopOnlyStops) {
+TEST_F(RunStopTest, RunClickedInTheSameBatchAsStopOnlyStops) {
   const struct {
     const char* name;
     bool chooseBisectionBetweenClicks;  // a run that would end by itself, inside the stopped one
@@ -210,7 +212,7 @@ TEST_F(WindowTest, RunClickedInTheSameBatchAsStopOnlyStops) {
   }
 }
 
-TEST_F(WindowTest, ArrangementListReachesTheCalculation) {
+TEST_F(RunStopTest, ArrangementListReachesTheCalculation) {
   TMavrenForm& f = Form();
   SetInputs(f, "60", "0,1");
   ClickRun();

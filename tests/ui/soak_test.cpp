@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "memory_in_use.h"
-#include "window_fixture.h"
+#include "support/memory_in_use.h"
+#include "support/window_fixture.h"
 
 namespace {
 

@@ -5,12 +5,14 @@
 #include <QTest>
 #include <memory>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/string_grid.h"
 
 namespace {
 
-TEST_F(WindowTest, OpensOnCalculationPageWithDefaults) {
+class StartupTest : public WindowTest {};
+
+TEST_F(StartupTest, OpensOnCalculationPageWithDefaults) {
   TMavrenForm& f = Form();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Расчет диаметра шпинделя"));
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), f.windowTitle());
@@ -29,7 +31,7 @@ TEST_F(WindowTest, OpensOnCalculationPageWithDefaults) {
 
 // The form's stored texts ("Edit1", "Edit2") never show: nothing is left for
 // the fields' own Undo, which their context menus offer, to take back.
-TEST_F(WindowTest, UndoInInputFieldsFindsNothingAfterStartUp) {
+TEST_F(StartupTest, UndoInInputFieldsFindsNothingAfterStartUp) {
   TMavrenForm& f = Form();
   for (QLineEdit* field : {f.Edit1, f.Edit2}) {
     SCOPED_TRACE(field->objectName().toStdString());
@@ -45,7 +47,7 @@ TEST_F(WindowTest, UndoInInputFieldsFindsNothingAfterStartUp) {
   }
 }
 
-TEST_F(WindowTest, CommandsShowTheirActions) {
+TEST_F(StartupTest, CommandsShowTheirActions) {
   TMavrenForm& f = Form();
   EXPECT_EQ(f.RunBtn->text(), QStringLiteral("Расчет"));
   EXPECT_EQ(f.RunBtn->toolTip(), QStringLiteral("Запустить расчет"));
@@ -65,7 +67,7 @@ TEST_F(WindowTest, CommandsShowTheirActions) {
   EXPECT_EQ(f.miHelp->actions(), QList<QAction*>{f.miAbout});
 }
 
-TEST_F(WindowTest, TabOrderOfCalculationPage) {
+TEST_F(StartupTest, TabOrderOfCalculationPage) {
   TMavrenForm& f = Form();
   const QList<QWidget*> expected = {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.RunBtn,
                                     f.ClearBtn,  f.Edit1,     f.Edit2,     f.BitBtn1};
@@ -77,7 +79,7 @@ TEST_F(WindowTest, TabOrderOfCalculationPage) {
   }
 }
 
-TEST_F(WindowTest, GridsHoldTitlesDiametersAndFileTexts) {
+TEST_F(StartupTest, GridsHoldTitlesDiametersAndFileTexts) {
   TMavrenForm& f = Form();
   const char* stiffness[3][3] = {{"25", "45", "60"}, {"60", "110", "150"}, {"100", "220", "330"}};
   const QTableWidget* grids[] = {f.StringGrid1, f.StringGrid2, f.StringGrid3};
@@ -105,12 +107,12 @@ TEST_F(OddDataFileTest, CellsShowLinesAsTheyStandInCodePage1251) {
   EXPECT_EQ(GridCell(Form().StringGrid3, 3, 1), QString());
 }
 
-TEST_F(WindowTest, ExitClosesTheWindow) {
+TEST_F(StartupTest, ExitClosesTheWindow) {
   QTest::keyClick(&Form(), Qt::Key_F10);
   EXPECT_FALSE(Form().isVisible());
 }
 
-TEST_F(WindowTest, CloseButtonClosesTheWindow) {
+TEST_F(StartupTest, CloseButtonClosesTheWindow) {
   QTest::mouseClick(Form().BitBtn1, Qt::LeftButton);
   EXPECT_FALSE(Form().isVisible());
 }
