@@ -76,12 +76,20 @@ C001 = ext(Fraction(1, 100))
 C11 = ext(Fraction(11, 10))
 C08 = ext(Fraction(4, 5))
 
-# Per-bearing stiffness of types 1 to 3 at 50, 100 and 150 mm.
-TABLE = {
-    1: ((50, 100, 150), (25, 45, 60)),
-    2: ((50, 100, 150), (60, 110, 150)),
-    3: ((50, 100, 150), (100, 220, 330)),
-}
+DATA_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "KordMavren.con")
+
+
+def read_table(path):
+    """Per-bearing stiffness of types 1 to 3 at 50, 100 and 150 mm, from the
+    data file the program ships: nine lines, three per type. Its values are
+    whole numbers, which read alike under either decimal separator."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("ascii").split("\r\n")
+    values = [Fraction(int(line)) for line in lines[:9]]
+    return {t: ((50, 100, 150), tuple(values[3 * (t - 1) : 3 * t])) for t in (1, 2, 3)}
+
+
+TABLE = read_table(DATA_FILE)
 REAR = {0: (1, 2), 1: (2, 1), 2: (3, 1)}
 FRONT = {0: (1, 2), 1: (1, 3), 2: (2, 2), 3: (3, 1)}
 
