@@ -55,10 +55,10 @@ Extended RequireWiderThanBore(const CalcSelections& selections, Ext D) {
   return D.value();
 }
 
-}  // namespace
-
-Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J,
-                        Extended Eps) {
+// The halving itself. After each step afterStep(n, x) is told the step's
+// number and the new middle, and ends the run with 0 by returning true.
+template <typename AfterStep>
+Extended Bisect(const CalcSelections& selections, Extended J, Extended Eps, AfterStep afterStep) {
   Ext lo = 50, hi = 150;
   RequireRootInBracket(selections, lo, hi, J);
   std::int64_t n = 0;
@@ -73,9 +73,26 @@ Extended SolveBisection(const CalcSelections& selections, SolverProgress& progre
       hi = mid;
     }
     const Ext width = hi - lo;
-    if (ReportAndCheckStop(progress, n, (lo + hi) / 2)) return 0;
+    if (afterStep(n, (lo + hi) / 2)) return 0;
     if (Ext(Eps) > width) return RequireWiderThanBore(selections, mid);
   }
+}
+
+}  // namespace
+
+Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J,
+                        Extended Eps) {
+  return Bisect(selections, J, Eps,
+                [&progress](std::int64_t n, Ext x) { return ReportAndCheckStop(progress, n, x); });
+}
+
+Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Extended Eps,
+                               std::int64_t* iterations) {
+  *iterations = 0;
+  return Bisect(selections, J, Eps, [iterations](std::int64_t n, Ext) {
+    *iterations = n;
+    return false;
+  });
 }
 
 Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J,

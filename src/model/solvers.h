@@ -4,6 +4,8 @@
 // is 1. A diameter they find that is not larger than the bore raises
 // EDiameterWithinBore instead of being returned.
 
+#include <cstdint>
+
 #include "model/calc_selections.h"
 #include "model/solver_errors.h"
 #include "model/solver_progress.h"
@@ -22,6 +24,12 @@ extern int StopRequested;
 // ENoRootInBracket when the residual has the same sign at both ends (the
 // check is left out when evaluating an end raises).
 Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps);
+
+// The same bisection, step for step, with nothing around it: no reports, no
+// events, no look at StopRequested. The number of halvings it took goes to
+// *iterations. For calculations made after a run, out of the user's sight.
+Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Extended Eps,
+                               std::int64_t* iterations);
 
 // x = x + 10 F(x) from 60 until a step is smaller than Eps; no iteration limit.
 Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J,
