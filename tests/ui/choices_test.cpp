@@ -32,7 +32,9 @@ TEST_F(ChoicesTest, EachButtonAnswersWithItsMethodOrSolver) {
     EXPECT_TRUE(c.button->isChecked());
     EXPECT_EQ(c.group->checkedId(), c.expected);
     EXPECT_EQ(c.group->buttons().size(), c.group == f.RadioGroup1Buttons ? 3 : 2);
-    if (c.group == f.RadioGroup1Buttons) EXPECT_EQ(selections.InterpolationMethodIndex(), c.expected);
+    if (c.group == f.RadioGroup1Buttons) {
+      EXPECT_EQ(selections.InterpolationMethodIndex(), c.expected);
+    }
   }
 }
 
