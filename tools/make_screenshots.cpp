@@ -1,5 +1,6 @@
 // Drives the real window through the states README.md shows and saves a
-// picture of each: the pages, a finished run with its curve, a stopped run,
+// picture of each: the pages, a finished run with its curve and its
+// comparison of arrangements, a stopped run,
 // an error box and the About dialog. Run it in a folder that holds KordMavren.con,
 // under a display (xvfb-run) or the offscreen platform; argument: the output
 // folder.
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
   Settle();
   Save(&form, QStringLiteral("run-finished"));
   SavePage(form, form.TabSheet4, QStringLiteral("page-chart"));
+  SavePage(form, form.TabSheet5, QStringLiteral("page-comparison"));
   form.PageControl1->setCurrentWidget(form.TabSheet1);
 
   // A simple iteration that does not settle, stopped after a few iterations.

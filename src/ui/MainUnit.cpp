@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
 #include <iostream>
 
 #include "io/bearing_file.h"
 #include "io/io_error.h"
 #include "io/tabulation_file.h"
+#include "model/arrangement_comparison.h"
 #include "model/bearing_table.h"
 #include "model/solvers.h"
 #include "number/number_text.h"
@@ -84,6 +87,16 @@ void TMavrenForm::CompleteForm() {
   }
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) StyleAsStringGrid(grid);
   for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
+  // Five page tabs are wider than the window, so the tab bar scrolls them with
+  // two arrow buttons. The arrow keys on the tab bar already reach every page;
+  // the buttons are for the mouse and stay out of the Tab order.
+  for (QToolButton* arrow : PageControl1->tabBar()->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
+
+  QStringList rearNames, frontNames;
+  for (int i = 0; i < ComboBox1->count(); ++i) rearNames << ComboBox1->itemText(i);
+  for (int i = 0; i < ComboBox2->count(); ++i) frontNames << ComboBox2->itemText(i);
+  Comparison1->SetArrangementNames(rearNames, frontNames);
+  Comparison1->MarkPair(ComboBox1->currentIndex(), ComboBox2->currentIndex());
 
   ComboBox3->setCurrentIndex(-1);
   ComboBox3->setEditText(QStringLiteral("0"));
@@ -104,6 +117,15 @@ void TMavrenForm::ConnectCommands() {
   connect(miExit, &QAction::triggered, this, [this] { miExitClick(); });
   connect(miAbout, &QAction::triggered, this, [this] { RunHandler(this, [this] { miAboutClick(); }); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  for (QComboBox* arrangement : {ComboBox1, ComboBox2}) {
+    connect(arrangement, &QComboBox::currentIndexChanged, this,
+            [this] { Comparison1->MarkPair(ComboBox1->currentIndex(), ComboBox2->currentIndex()); });
+  }
+  connect(Comparison1, &ComparisonPage::PairChosen, this, [this](int rear, int front) {
+    ComboBox1->setCurrentIndex(rear);
+    ComboBox2->setCurrentIndex(front);
+    PageControl1->setCurrentWidget(TabSheet1);
+  });
   for (QLineEdit* input : {Edit1, Edit2}) {
     connect(input, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
     input->installEventFilter(this);
@@ -225,6 +247,10 @@ void TMavrenForm::RunActExecute() {
   }
   Edit3->setText(QString::fromStdString(kord::FormatNumber(result)));
   Chart1->ShowResult(result, Edit3->text());
+  // Every arrangement for the same run, once its own steps are done.
+  Comparison1->ShowComparison(kord::CompareArrangements(selections_, J, Eps),
+                              QString::fromStdString(kord::FormatNumber(J)),
+                              QString::fromStdString(kord::FormatNumber(Eps)));
   SetStatusText(QString());
   ReturnToIdle();
 }

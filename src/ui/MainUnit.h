@@ -1,6 +1,7 @@
 #pragma once
-// The main window: four pages ("Расчеты", "Подшипники", "Выбор методов",
-// "График"), the menu, the Run/Stop and Clear commands and the status bar.
+// The main window: five pages ("Расчеты", "Подшипники", "Выбор методов",
+// "График", "Сравнение"), the menu, the Run/Stop and Clear commands and the
+// status bar.
 //
 // The controls keep their designer names; what each one holds:
 //   Edit1        required stiffness of the spindle unit, daN/um (input)
@@ -18,6 +19,7 @@
 //   RunAct       "Расчет", which is "Стоп" while a run is on the stack
 //   ClearAct     "Очистить"
 //   Chart1       the residual curve of the last table, on "График"
+//   Comparison1  every support arrangement for the last completed run, on "Сравнение"
 
 #include <QMainWindow>
 

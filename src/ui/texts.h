@@ -20,6 +20,18 @@ inline const QString kChartAccessibleName = QStringLiteral("Кривая нев�
 inline const QString kChartDiameterTitle = QStringLiteral("D, мм");
 inline const QString kChartResidualTitle = QStringLiteral("F, мкм/даН");
 
+// The "Сравнение" page. %1 and %2: the required stiffness and the precision.
+inline const QString kComparisonNothingYet = QStringLiteral("Сравнивать пока нечего: выполните расчет.");
+inline const QString kComparisonHeader =
+    QStringLiteral("Последний завершенный расчет: J = %1 даН/мкм, Eps = %2.");
+inline const QString kComparisonSolverNote = QStringLiteral("Все диаметры найдены методом половинного деления.");
+inline const QString kComparisonAccessibleName = QStringLiteral("Диаметр шпинделя для каждой компоновки опор");
+inline const QString kComparisonRearTitle = QStringLiteral("Задняя опора");
+inline const QString kComparisonFrontTitle = QStringLiteral("Передняя опора");
+inline const QString kComparisonDiameterTitle = QStringLiteral("D, мм");
+inline const QString kComparisonIterationsTitle = QStringLiteral("Итераций");
+inline const QString kComparisonMarkedPair = QStringLiteral("выбрана в окне");
+
 // Why start-up failed, on standard error and in the error box. When the
 // bearing data cannot be read: %1 the file name, %2 the reason.
 inline const QString kDataFileFailure = QStringLiteral("KordMavren: cannot read \"%1\": %2");

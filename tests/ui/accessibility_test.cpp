@@ -69,6 +69,7 @@ TEST_F(AccessibilityTest, FieldsListsAndGridsReadTheLabelsBesideThem) {
       {f.StringGrid2, "2. Роликоподшипники конические однорядные типа 2007100"},
       {f.StringGrid3,
        "3. Роликоподшипники радиальные двухрядные с короткими цилиндрическими роликами типа 3182100"},
+      {f.Comparison1->Table(), "Диаметр шпинделя для каждой компоновки опор"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control->objectName().toStdString());

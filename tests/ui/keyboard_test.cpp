@@ -92,6 +92,8 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
        {f.RadioGroup1Item2, f.RadioGroup2Item1}},
       // Nothing on the chart takes input: Tab stays on the page tabs.
       {"chart page", f.TabSheet4, [] {}, {}},
+      // The comparison's table appears with the first completed run.
+      {"comparison page", f.TabSheet5, [] {}, {}},
       {"chart page with a curve", f.TabSheet4,
        [&] {
          SetInputs(f, "100", "0,1");
@@ -99,6 +101,13 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
          ASSERT_TRUE(f.Chart1->HasCurve());
        },
        {}},
+      {"comparison page after a run", f.TabSheet5,
+       [&] {
+         SetInputs(f, "100", "0,1");
+         f.RunAct->trigger();
+         ASSERT_TRUE(f.Comparison1->HasTable());
+       },
+       {f.Comparison1->Table()}},
       {"calculation page, Clear disabled", f.TabSheet1, [&] { f.ClearAct->trigger(); },
        {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.RunBtn, f.Edit1, f.Edit2, f.BitBtn1}},
   };
