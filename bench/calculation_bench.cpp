@@ -1,6 +1,6 @@
 // The calculation without the window: one evaluation of the stiffness
-// residual, the tabulation file, the bisection, and the two together as the
-// Run command does them.
+// residual, the tabulation file, the bisection, the two together as the Run
+// command does them, and the comparison of every support arrangement.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include "core_values.h"
 #include "io/output_file.h"
 #include "io/tabulation_file.h"
+#include "model/arrangement_comparison.h"
 #include "model/bearing_table.h"
 #include "model/solvers.h"
 #include "model/spindle_equation.h"
@@ -123,6 +124,16 @@ void BM_SolveBisection(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SolveBisection)->Unit(benchmark::kMicrosecond);
+
+// The comparison page's calculation after a run: all 12 support pairs by a
+// bisection each, with the shipped data.
+void BM_CompareArrangements(benchmark::State& state) {
+  const kord::testing::FixedSelections selections = kord::bench::StartupSelections();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(kord::CompareArrangements(selections, kRequiredStiffness, kPrecision));
+  }
+}
+BENCHMARK(BM_CompareArrangements)->Unit(benchmark::kMicrosecond);
 
 // What the Run command does before and during a bisection, minus the window.
 // The share of the tabulation file is taken within the same iterations, so

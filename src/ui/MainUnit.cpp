@@ -21,6 +21,7 @@
 #include "ui/action_button.h"
 #include "ui/cp1251_text.h"
 #include "ui/button_ids.h"
+#include "ui/compact_tabs.h"
 #include "ui/decimal_separator_sync.h"
 #include "ui/error_box.h"
 #include "ui/message_beep.h"
@@ -87,9 +88,10 @@ void TMavrenForm::CompleteForm() {
   }
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) StyleAsStringGrid(grid);
   for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
-  // Five page tabs are wider than the window, so the tab bar scrolls them with
-  // two arrow buttons. The arrow keys on the tab bar already reach every page;
-  // the buttons are for the mouse and stay out of the Tab order.
+  // Should the tabs still not fit (another font), the tab bar scrolls them
+  // with two arrow buttons. The arrow keys on the tab bar already reach every
+  // page; the buttons are for the mouse and stay out of the Tab order.
+  MakeTabsCompact(PageControl1->tabBar());
   for (QToolButton* arrow : PageControl1->tabBar()->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
 
   QStringList rearNames, frontNames;

@@ -48,7 +48,10 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setTabKeyNavigation(false);  // Tab leaves the table, arrows move in it
-  table_->setWordWrap(false);
+  // A row without a diameter shows the whole reason, wrapped, so rows take
+  // the height of their text.
+  table_->setWordWrap(true);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setSectionResizeMode(kDiameter, QHeaderView::Stretch);
   table_->hide();
 
@@ -88,7 +91,6 @@ void ComparisonPage::ShowComparison(const std::vector<kord::ArrangementOutcome>&
     } else {
       // The reason takes the room of both the diameter and the count.
       QTableWidgetItem* reason = Cell(QString::fromStdString(outcome.message));
-      reason->setToolTip(reason->text());
       table_->setItem(row, kDiameter, reason);
       table_->setItem(row, kIterations, Cell(QString()));
       table_->setSpan(row, kDiameter, 1, 2);
@@ -101,7 +103,6 @@ void ComparisonPage::ShowComparison(const std::vector<kord::ArrangementOutcome>&
 
   markedRow_ = -1;
   MarkPair(markedRear_, markedFront_);
-  if (table_->rowCount() > 0) table_->setCurrentCell(0, kRear);
 }
 
 void ComparisonPage::MarkPair(int rear, int front) {

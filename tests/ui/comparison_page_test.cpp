@@ -2,9 +2,11 @@
 // one row applied to the window by Enter or a double click, and runs that do
 // not complete leaving it as it was.
 
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "model/arrangement_comparison.h"
 #include "number/number_text.h"
@@ -44,6 +46,10 @@ class ComparisonPageTest : public WindowTest {
 TEST_F(ComparisonPageTest, SaysThereIsNothingToCompareBeforeTheFirstRun) {
   TMavrenForm& f = Form();
   EXPECT_EQ(f.PageControl1->indexOf(f.TabSheet5), 4);  // after "График"
+  // All five tabs are in view: the tab bar needs no scroll arrows.
+  for (const QToolButton* arrow : f.PageControl1->tabBar()->findChildren<QToolButton*>()) {
+    EXPECT_FALSE(arrow->isVisible());
+  }
   EXPECT_EQ(f.Comparison1->HeaderText(), QStringLiteral("Сравнивать пока нечего: выполните расчет."));
   EXPECT_FALSE(f.Comparison1->HasTable());
 }
