@@ -24,8 +24,7 @@ inline const QString kChartResidualTitle = QStringLiteral("F, мкм/даН");
 inline const QString kComparisonNothingYet = QStringLiteral("Сравнивать пока нечего: выполните расчет.");
 inline const QString kComparisonHeader =
     QStringLiteral("Последний завершенный расчет: J = %1 даН/мкм, Eps = %2.");
-inline const QString kComparisonSolverNote =
-    QStringLiteral("Компоновки по возрастанию диаметра; все диаметры найдены методом половинного деления.");
+inline const QString kComparisonSolverNote = QStringLiteral("Диаметры найдены методом половинного деления.");
 inline const QString kComparisonAccessibleName = QStringLiteral("Диаметр шпинделя для каждой компоновки опор");
 inline const QString kComparisonRearTitle = QStringLiteral("Задняя");
 inline const QString kComparisonFrontTitle = QStringLiteral("Передняя");

@@ -124,10 +124,12 @@ TEST_F(ComparisonPageTest, EnterOrDoubleClickAppliesARow) {
     int rear, front;
     std::function<void(int row)> activate;
   } cases[] = {
-      {"Enter", 0, 2,
+      {"arrows and Enter", 0, 2,
        [&](int row) {
          table->setFocus();
-         table->setCurrentCell(row, 1);
+         table->setCurrentIndex(QModelIndex());  // the arrows start from the first row
+         for (int i = 0; i <= row; ++i) QTest::keyClick(table, Qt::Key_Down);
+         ASSERT_EQ(table->currentRow(), row);
          QTest::keyClick(table, Qt::Key_Return);
        }},
       {"double click", 1, 3,
