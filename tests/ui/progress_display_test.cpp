@@ -30,15 +30,16 @@ class LastReport : public kord::SolverProgress {
   std::string stopAt_;
 };
 
-// What the same simple iteration, without the window, reports at iteration n.
-std::string SimpleIterationStatusAt(TMavrenForm& f, int n) {
+// What the same simple iteration, without the window, reports at iteration
+// n, with the window's selections and the bearing table its last run copied.
+QString SimpleIterationStatusAt(TMavrenForm& f, int n, const QString& stiffness, const QString& precision) {
   const WindowSelections selections(f);
   LastReport last(n);
   kord::StopRequested = 0;
-  kord::SolveSimpleIteration(selections, last, kord::ParseNumber(f.Edit1->text().toStdString()),
-                             kord::ParseNumber(f.Edit2->text().toStdString()));
+  kord::SolveSimpleIteration(selections, last, kord::ParseNumber(stiffness.toStdString()),
+                             kord::ParseNumber(precision.toStdString()));
   kord::StopRequested = 0;
-  return last.status;
+  return QString::fromStdString(last.status);
 }
 
 class ProgressDisplayTest : public WindowTest {
@@ -47,14 +48,14 @@ class ProgressDisplayTest : public WindowTest {
     WindowTest::SetUp();
     Form().SetProgressClock([this] {
       ++reports_;
-      if (reports_ == kActAt && atReport_) atReport_(Form());
+      if (atReport_) atReport_(Form(), reports_);
       return WindowProgress::Clock::time_point{} + std::chrono::milliseconds(reports_);
     });
   }
 
   static constexpr int kActAt = 50;  // between the frames of iterations 41 and 61
   int reports_ = 0;
-  std::function<void(TMavrenForm&)> atReport_;  // runs during report kActAt
+  std::function<void(TMavrenForm&, int)> atReport_;  // runs during every report, with its number
 };
 
 TEST_F(ProgressDisplayTest, ShowsAFrameEveryTwentyIterationsAndTheLastReportHoweverTheRunEnds) {
@@ -80,10 +81,11 @@ TEST_F(ProgressDisplayTest, ShowsAFrameEveryTwentyIterationsAndTheLastReportHowe
     } else {
       StartEndlessIteration(f);
     }
-    const QString expectedStatus =
-        c.bisection ? QString() : QString::fromStdString(SimpleIterationStatusAt(f, kActAt));
+    const QString stiffness = f.Edit1->text();
+    const QString precision = f.Edit2->text();
     reports_ = 0;
-    atReport_ = [&action](TMavrenForm& form) {
+    atReport_ = [&action](TMavrenForm& form, int report) {
+      if (report != kActAt) return;
       if (action == "stop") {
         QMetaObject::invokeMethod(form.RunBtn, [&form] { form.RunBtn->click(); }, Qt::QueuedConnection);
       } else if (action == "fault") {
@@ -102,11 +104,44 @@ TEST_F(ProgressDisplayTest, ShowsAFrameEveryTwentyIterationsAndTheLastReportHowe
     f.ComboBox3->setEditText(QStringLiteral("0"));
 
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(f.StatusText(), expectedStatus);
+    // The run copied the bearing table the replay needs.
+    const QString lastReport = c.bisection ? QString() : SimpleIterationStatusAt(f, kActAt, stiffness, precision);
+    EXPECT_EQ(f.StatusText(), lastReport);
     EXPECT_EQ(seen.text, QString::fromUtf8(c.error));
     EXPECT_EQ(f.Edit3->text().isEmpty(), !c.bisection);
     ExpectCommandIdle(f);
   }
+}
+
+// Clear between two iterations empties the fields and the status text; the
+// run goes on with what it read, and the next frame shows its report again.
+TEST_F(ProgressDisplayTest, ClearDuringARunIsRefilledByTheNextFrame) {
+  TMavrenForm& f = Form();
+  StartEndlessIteration(f);
+  const QString stiffness = f.Edit1->text();
+  const QString precision = f.Edit2->text();
+  atReport_ = [](TMavrenForm& form, int report) {
+    if (report == kActAt) {
+      form.Edit1->setText(QStringLiteral("2000"));  // an edit enables Clear
+      QMetaObject::invokeMethod(form.ClearAct, [&form] { form.ClearAct->trigger(); }, Qt::QueuedConnection);
+    } else if (report == 70) {
+      QMetaObject::invokeMethod(form.RunBtn, [&form] { form.RunBtn->click(); }, Qt::QueuedConnection);
+    }
+  };
+  QStringList shown;
+  QObject::connect(f.Edit4, &QLineEdit::textChanged, [&shown](const QString& text) { shown << text; });
+  QString statusAfterClear = QStringLiteral("<not cleared>");
+  QObject::connect(f.Edit1, &QLineEdit::textChanged, [&](const QString& text) {
+    if (text.isEmpty()) statusAfterClear = f.StatusText();
+  });
+  ClickRun();
+
+  EXPECT_EQ(shown, (QStringList{"1", "21", "41", "", "61", "70"}));
+  EXPECT_EQ(statusAfterClear, QStringLiteral("Очистка..."));
+  EXPECT_EQ(f.StatusText(), SimpleIterationStatusAt(f, 70, stiffness, precision));
+  EXPECT_TRUE(f.Edit1->text().isEmpty());
+  EXPECT_TRUE(f.Edit2->text().isEmpty());
+  ExpectCommandIdle(f);
 }
 
 }  // namespace
