@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -37,30 +38,41 @@ void BM_WindowProgress(benchmark::State& state) {
   window->Edit1->setText(kStiffness);
   window->Edit2->setText(kPrecision);
   window->RadioGroup2Item1->setChecked(true);
-  // The click is queued while iteration stopAt shows its count, as a real
-  // click arrives while the solver works; that iteration's event processing
-  // must handle it. Should it not, the stop flag is set directly a little
-  // later, so that the run still ends and the overrun shows.
+  // The window shows a report at most once a frame, and Edit4 changes only
+  // then, to the count of the iteration being reported. The first frame at
+  // or after stopAt queues a click, as a real click arrives while the solver
+  // works; that iteration's event processing must handle it. Should it not,
+  // the stop flag is set directly at the next frame, so that the run still
+  // ends and the overrun shows.
+  int clickedAt = 0;
+  std::int64_t frames = 0;
   const QMetaObject::Connection stopper =
-      QObject::connect(window->Edit4, &QLineEdit::textChanged, window, [stopAt](const QString& text) {
+      QObject::connect(window->Edit4, &QLineEdit::textChanged, window, [&](const QString& text) {
         const int count = text.toInt();
-        if (count == stopAt) {
+        ++frames;
+        if (clickedAt == 0 && count >= stopAt) {
+          clickedAt = count;
           QMetaObject::invokeMethod(window->RunBtn, [] { window->RunBtn->click(); }, Qt::QueuedConnection);
-        } else if (count > stopAt + 100) {
+        } else if (clickedAt != 0 && count > clickedAt) {
           kord::StopRequested = 1;
         }
       });
   int overrun = 0;
+  std::int64_t solverIterations = 0;
   for (auto _ : state) {
+    clickedAt = 0;
     window->RunAct->trigger();  // returns once the run has stopped
-    overrun = std::max(overrun, window->Edit4->text().toInt() - stopAt);
+    const int last = window->Edit4->text().toInt();
+    overrun = std::max(overrun, last - clickedAt);
+    solverIterations += last;
   }
   QObject::disconnect(stopper);
   state.counters["solver_iterations_per_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * stopAt, benchmark::Counter::kIsRate);
+      benchmark::Counter(static_cast<double>(solverIterations), benchmark::Counter::kIsRate);
+  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["iterations_after_stop"] = overrun;
 }
-BENCHMARK(BM_WindowProgress)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowProgress)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same solver and stop, with a progress that shows nothing.
 class CountingProgress : public kord::SolverProgress {
@@ -119,12 +131,12 @@ int main(int argc, char** argv) {
       argc, argv,
       {
           Target{"window progress, solver iterations per second",
-                 {"BM_WindowProgress/10000/real_time", "solver_iterations_per_s"},
+                 {"BM_WindowProgress/100000/real_time", "solver_iterations_per_s"},
                  std::nullopt,
-                 5000.0,
+                 100000.0,
                  false},
           Target{"window progress, iterations run after the Stop click",
-                 {"BM_WindowProgress/10000/real_time", "iterations_after_stop"},
+                 {"BM_WindowProgress/100000/real_time", "iterations_after_stop"},
                  std::nullopt,
                  0.0},
           Target{"solver without window, iterations per second",

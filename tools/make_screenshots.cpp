@@ -75,8 +75,11 @@ int main(int argc, char* argv[]) {
   SavePage(form, form.TabSheet5, QStringLiteral("page-comparison"));
   form.PageControl1->setCurrentWidget(form.TabSheet1);
 
-  // A simple iteration that does not settle, stopped after a few iterations.
+  // A simple iteration that does not settle, stopped after a few frames.
+  // At J = 5 it jitters in the last digits for ever; J = 100 would settle
+  // within the few thousand iterations the window now runs in 0,1 s.
   form.RadioGroup2Item1->setChecked(true);
+  form.Edit1->setText(QStringLiteral("5"));
   int reports = 0;
   QTimer stopper;
   QObject::connect(&stopper, &QTimer::timeout, [&] {

@@ -222,10 +222,12 @@ void TMavrenForm::RunActExecute() {
   ClearAct->setEnabled(false);
   RunAct->setText(ui_texts::kStopCaption);
   calculating_ = true;
+  // Shows the reports at most once a frame; Finish puts the last one on
+  // screen however the solver ends.
+  WindowProgress progress(Edit4, statusLabel_, ClearAct, progressClock_);
   try {
     Chart1->ShowNoCurve();  // an unfinished table is no curve
     Chart1->ShowCurve(kord::WriteTabulationFile(selections_, J));
-    WindowProgress progress(Edit4, statusLabel_, ClearAct);
     switch (RadioGroup2Buttons->checkedId()) {
       case kord::kBisection:
         result = kord::SolveBisection(selections_, progress, J, Eps);
@@ -236,7 +238,9 @@ void TMavrenForm::RunActExecute() {
       default:
         break;
     }
+    progress.Finish();
   } catch (...) {
+    progress.Finish();
     calculating_ = false;
     ReturnToIdle();  // nothing runs any more: the command must say so before the error shows
     throw;

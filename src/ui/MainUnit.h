@@ -23,6 +23,7 @@
 
 #include <QMainWindow>
 
+#include "ui/window_progress.h"
 #include "ui/window_selections.h"
 #include "ui_MainUnit.h"
 
@@ -41,6 +42,10 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   bool TerminationRequested() const { return terminationRequested_; }
 
   QString StatusText() const;
+
+  // The clock by which a run's progress is put on screen once a frame;
+  // tests set one of their own.
+  void SetProgressClock(WindowProgress::ClockSource clock) { progressClock_ = std::move(clock); }
 
   // Command handlers, public so that tests can drive them like the platform.
   void FormCreate();
@@ -68,6 +73,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
 
   WindowSelections selections_;
   QLabel* statusLabel_ = nullptr;
+  WindowProgress::ClockSource progressClock_ = &WindowProgress::Clock::now;
   bool terminationRequested_ = false;
   bool calculating_ = false;   // between the start of a run and its return
   bool closeAfterRun_ = false;  // the window was closed during a run

@@ -6,8 +6,8 @@ It starts the program with Qt's AT-SPI bridge on, finds the input fields by
 the names of their labels, types the inputs with real key events, presses
 "Расчет" through its accessible action, reads the result fields and ends the
 program with "Выход". On the way it checks that the drop-down lists are
-labelled by their labels and that every change of the status text is
-announced.
+labelled by their labels and that the status text is announced during and
+after the run, but not at every iteration.
 
 Usage: atspi_end_to_end.py PROGRAM WORKDIR J EPS EDIT3 EDIT4
   PROGRAM  the program to start, in WORKDIR (which holds KordMavren.con)
@@ -171,11 +171,14 @@ def drive(app, program, j, eps, expected_diameter, expected_iterations, announce
     if (diameter, iterations) != (expected_diameter, expected_iterations):
         raise Failure(f"the run showed {diameter} after {iterations} iterations, "
                       f"not {expected_diameter} after {expected_iterations}")
-    # Every progress report changed the status text, and the end of the run
-    # emptied it: one announcement each. The bridge sends the panel, not its
-    # text, so only the final text can still be read.
-    changes = int(iterations) + 1
-    wait_for(f"{changes} status text announcements", lambda: len(announced) >= changes)
+    # The status text is announced a few times a second at most, not at
+    # every report: when the run shows its first report, once more with its
+    # last, and when the end of the run empties it. The bridge sends the
+    # panel, not its text, so only the final text can still be read.
+    wait_for("3 status text announcements", lambda: len(announced) >= 3)
+    time.sleep(0.5)  # any announcement still on its way
+    if len(announced) > int(iterations):
+        raise Failure(f"the status text was announced {len(announced)} times in {iterations} iterations")
     panel = announced[-1]
     if panel.name != "":
         raise Failure(f"the status bar reads '{panel.name}' after the run")

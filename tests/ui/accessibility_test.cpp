@@ -95,22 +95,28 @@ TEST_F(AccessibilityTest, StatusBarReadsTheStatusTextAsItChanges) {
   TMavrenForm& f = Form();
   EXPECT_EQ(StatusBarReads(f), QString());
 
-  // Stopped after a few reports.
+  // Read every 20 ms during a run and stopped once it has read three
+  // different reports: a few times a second the status reads anew.
   StartEndlessIteration(f);
   QStringList readWhileRunning;
   QTimer reader;
   QObject::connect(&reader, &QTimer::timeout, [&] {
-    readWhileRunning << StatusBarReads(f);
+    const QString text = StatusBarReads(f);
+    if (readWhileRunning.isEmpty() || readWhileRunning.back() != text) readWhileRunning << text;
     if (readWhileRunning.size() == 3) QTest::mouseClick(f.RunBtn, Qt::LeftButton);
   });
   reader.start(20);
+  QTimer giveUp;  // should the reading never change
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [&] { QTest::mouseClick(f.RunBtn, Qt::LeftButton); });
+  giveUp.start(5000);
   ClickRun();
   reader.stop();
-  ASSERT_GE(readWhileRunning.size(), 3);
+  giveUp.stop();
+  ASSERT_EQ(readWhileRunning.size(), 3);
   for (const QString& text : readWhileRunning) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("Расчет... Итерация "))) << text.toStdString();
   }
-  EXPECT_NE(readWhileRunning.front(), readWhileRunning[2]);
   // After the stop the last report stays, and reads as it shows.
   EXPECT_EQ(StatusBarReads(f), f.StatusText());
   EXPECT_TRUE(f.StatusText().startsWith(QStringLiteral("Расчет... Итерация ") + f.Edit4->text()));

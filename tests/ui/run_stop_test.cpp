@@ -162,7 +162,9 @@ TEST_F(RunStopTest, RunClickedInTheSameBatchAsStopOnlyStops) {
     const QMetaObject::Connection reports = QObject::connect(f.Edit4, &QLineEdit::textChanged, [&](const QString& n) {
       if (stopClicked) ++reportsAfterStop;
       if (!f.isVisible()) ++reportsWithoutWindow;
-      if (batchPosted || n != QStringLiteral("3")) return;
+      // The window shows a report once a frame: the first one shown from
+      // iteration 3 on.
+      if (batchPosted || n.toInt() < 3) return;
       batchPosted = true;
       // Queued together, so that one pass of the solver's event processing runs them all.
       QMetaObject::invokeMethod(&f, [&] {

@@ -54,16 +54,21 @@ TEST_F(SoakTest, LongRunKeepsMemoryAndEventsAndLeavesTheNextRunUnchanged) {
   const auto sample = [] { return Memory{kord::testing::ResidentBytes(), kord::testing::HeapBytesInUse()}; };
   int queuedRanAt = 0;  // the iteration shown when the queued call ran
   QString captionWhenQueuedRan;
+  int stoppedAt = 0;
+  // The window shows a report once a frame: each step below acts on the
+  // first one shown at or after its iteration.
   const QMetaObject::Connection watch = QObject::connect(f.Edit4, &QLineEdit::textChanged, [&](const QString& text) {
     const int n = text.toInt();
-    if (n == 1000) early = sample();
-    if (n == kIterations / 2) {
+    if (n >= 1000 && early.heap < 0) early = sample();
+    if (n >= kIterations / 2 && queuedRanAt == 0) {
+      queuedRanAt = -1;
       QTimer::singleShot(0, [&] {
         queuedRanAt = f.Edit4->text().toInt();
         captionWhenQueuedRan = f.RunBtn->text();
       });
     }
-    if (n == kIterations) {
+    if (n >= kIterations && stoppedAt == 0) {
+      stoppedAt = n;
       atEnd = sample();
       QTest::mouseClick(f.RunBtn, Qt::LeftButton);  // Stop
     }
@@ -73,7 +78,8 @@ TEST_F(SoakTest, LongRunKeepsMemoryAndEventsAndLeavesTheNextRunUnchanged) {
   ClickRun();  // returns once the stop took effect
   QObject::disconnect(watch);
 
-  EXPECT_EQ(f.Edit4->text(), QString::number(kIterations));
+  ASSERT_GE(stoppedAt, kIterations);
+  EXPECT_EQ(f.Edit4->text(), QString::number(stoppedAt));
   EXPECT_TRUE(f.Edit3->text().isEmpty());
   ASSERT_GE(early.heap, 0);
   ASSERT_GE(atEnd.heap, 0);
