@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
 #include <iostream>
 
 #include "AboutUnit.h"
@@ -17,6 +16,7 @@
 #include "io/io_error.h"
 #include "io/tabulation_file.h"
 #include "message_beep.h"
+#include "program_icon.h"
 #include "model/bearing_table.h"
 #include "model/solvers.h"
 #include "number/number_text.h"
@@ -67,7 +67,7 @@ TMavrenForm::~TMavrenForm() {
 void TMavrenForm::CompleteForm() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/kordmavren.xpm")));
+  setWindowIcon(ProgramIcon());
 
   statusLabel_ = new QLabel(StatusBar1);
   statusLabel_->setObjectName(QStringLiteral("SimpleText"));
@@ -75,7 +75,7 @@ void TMavrenForm::CompleteForm() {
   StatusBar1->setFixedHeight(19);
   setFixedSize(355, MainMenu1->sizeHint().height() + 303);
 
-  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  ShowCloseGlyph(BitBtn1);
   for (QLineEdit* result : {Edit3, Edit4}) {
     QPalette palette = result->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));

@@ -1,17 +1,50 @@
 #include "error_box.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 constexpr qsizetype kLongestShown = 600;
 constexpr qsizetype kShownHead = 400;
 constexpr qsizetype kShownTail = 150;
+
+// The widest a word of the message may be: a message box wraps its text at
+// about half the screen's width, but cannot break a word.
+int WidestWord(const QWidget& box) {
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const int screenWidth = screen ? screen->availableGeometry().width() : 640;
+  return std::max(120, screenWidth / 2 - 100);
+}
+
+// `text` with every word wider than `widest` shown by its beginning and end.
+QString ElideWideWords(const QString& text, const QFontMetrics& metrics, int widest) {
+  static const QRegularExpression word(QStringLiteral("\\S+"));
+  QString shown;
+  qsizetype done = 0;
+  for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+    shown += text.mid(done, match.capturedStart() - done);
+    const QString captured = match.captured();
+    shown += metrics.horizontalAdvance(captured) > widest ? metrics.elidedText(captured, Qt::ElideMiddle, widest)
+                                                          : captured;
+    done = match.capturedEnd();
+  }
+  return shown + text.mid(done);
+}
+
+QString WithFullStop(const QString& message) {
+  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+  return message;
+}
+
 }  // namespace
 
 QString ErrorBoxText(const QString& message) {
-  QString shown = message;
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) shown += QLatin1Char('.');
+  QString shown = WithFullStop(message);
   if (shown.size() > kLongestShown) {
     shown = shown.left(kShownHead) + QStringLiteral(" … ") + shown.right(kShownTail);
   }
@@ -19,8 +52,13 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), ErrorBoxText(message),
-                  QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), QString(), QMessageBox::Ok,
+                  parent);
+  const QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QFontMetrics metrics = label ? label->fontMetrics() : box.fontMetrics();
+  box.setText(ElideWideWords(ErrorBoxText(message), metrics, WidestWord(box)));
+  const QString whole = WithFullStop(message);
+  if (box.text() != whole) box.setDetailedText(whole);
   // Qt reads the box as an alert named by its caption with the message as
   // its value, but AT-SPI carries no value text for it: the message is its
   // description as well, so a screen reader finds it on the box itself.
