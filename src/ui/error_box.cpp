@@ -1,12 +1,17 @@
 #include "error_box.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
+
+#include "texts.h"
 
 namespace {
 constexpr qsizetype kLongestShown = 600;
@@ -36,6 +41,22 @@ QString ElideWideWords(const QString& text, const QFontMetrics& metrics, int wid
   return shown + text.mid(done);
 }
 
+// Qt's button that opens the detailed text speaks English; the program's
+// own words replace its two captions. The details start hidden, and Qt sets
+// its caption when it has handled a click, so ours follows on the next turn.
+void SpeakRussianOnDetailsButton(QMessageBox& box) {
+  const auto* details = box.findChild<QTextEdit*>();
+  for (QAbstractButton* button : box.buttons()) {
+    if (box.buttonRole(button) != QMessageBox::ActionRole || !details) continue;
+    button->setText(ui_texts::kErrorDetailsShow);
+    QObject::connect(button, &QAbstractButton::clicked, button, [button, details] {
+      QTimer::singleShot(0, button, [button, details] {
+        button->setText(details->isHidden() ? ui_texts::kErrorDetailsShow : ui_texts::kErrorDetailsHide);
+      });
+    });
+  }
+}
+
 QString WithFullStop(const QString& message) {
   if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
   return message;
@@ -58,7 +79,10 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
   const QFontMetrics metrics = label ? label->fontMetrics() : box.fontMetrics();
   box.setText(ElideWideWords(ErrorBoxText(message), metrics, WidestWord(box)));
   const QString whole = WithFullStop(message);
-  if (box.text() != whole) box.setDetailedText(whole);
+  if (box.text() != whole) {
+    box.setDetailedText(whole);
+    SpeakRussianOnDetailsButton(box);
+  }
   // Qt reads the box as an alert named by its caption with the message as
   // its value, but AT-SPI carries no value text for it: the message is its
   // description as well, so a screen reader finds it on the box itself.

@@ -26,6 +26,10 @@ inline const QString kDataFileFailure = QStringLiteral("KordMavren: cannot read 
 // When the desktop launcher could not prepare the working folder: %1 its reason.
 inline const QString kLaunchFailure = QStringLiteral("KordMavren: cannot prepare the working folder: %1");
 
+// The error box's button for the whole message when the box shows less.
+inline const QString kErrorDetailsShow = QStringLiteral("Подробнее...");
+inline const QString kErrorDetailsHide = QStringLiteral("Скрыть подробности");
+
 // The command line: --help and --version, and a command line the program
 // does not take (%1 the option or argument as typed).
 inline const QString kCommandLineDescription = QStringLiteral(

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "modal_watcher.h"
 #include "ui/error_box.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ TEST(ErrorBoxText, AppendsFullStopAfterCharactersSortingAfterIt) {
 struct BoxOnScreen {
   QString text;
   QString detailedText;
+  QStringList detailsCaptions;  // before and after a click, when there are details
   QRect frame;
   QRect screen;
   bool shown = false;
@@ -56,6 +59,13 @@ BoxOnScreen ShowAndMeasure(const QString& message) {
     seen.detailedText = box->detailedText();
     seen.frame = box->frameGeometry();
     seen.screen = box->screen()->availableGeometry();
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) != QMessageBox::ActionRole) continue;
+      seen.detailsCaptions << button->text();
+      button->click();
+      QCoreApplication::processEvents();
+      seen.detailsCaptions << button->text();
+    }
     box->button(QMessageBox::Ok)->click();
   });
   ShowErrorBox(nullptr, message);
@@ -88,6 +98,7 @@ TEST(ErrorBox, LongUnbrokenTextIsShortenedToFitTheScreenAndKeptWhole) {
     EXPECT_TRUE(seen.text.endsWith(c.end)) << seen.text.right(80).toStdString();
     EXPECT_TRUE(seen.text.contains(QStringLiteral("…")));
     EXPECT_EQ(seen.detailedText, c.message + QLatin1Char('.'));
+    EXPECT_EQ(seen.detailsCaptions, QStringList({ui_texts::kErrorDetailsShow, ui_texts::kErrorDetailsHide}));
   }
 }
 
@@ -96,5 +107,6 @@ TEST(ErrorBox, ShortTextIsShownWholeWithNothingHidden) {
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.text, QStringLiteral("'abc' is not a valid floating point value."));
   EXPECT_EQ(seen.detailedText, QString());
+  EXPECT_EQ(seen.detailsCaptions, QStringList());
   EXPECT_TRUE(seen.screen.contains(seen.frame));
 }
