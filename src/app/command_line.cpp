@@ -46,7 +46,8 @@ class ProgramCommandLine {
       QString typed = name;
       for (const QString& argument : arguments.mid(1)) {
         const QString option = argument.section(QLatin1Char('='), 0, 0);
-        if (option.startsWith(QLatin1Char('-')) && QStringView(option).mid(option.startsWith(QLatin1String("--")) ? 2 : 1) == name) {
+        const qsizetype dashes = option.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (option.startsWith(QLatin1Char('-')) && QStringView(option).mid(dashes) == name) {
           typed = option;
           break;
         }
@@ -86,6 +87,7 @@ std::optional<int> AnswerInformationOptions(const QStringList& arguments) {
 std::optional<int> RejectUnknownArguments(const QStringList& arguments) {
   const QString stranger = ProgramCommandLine(arguments).FirstStranger(arguments);
   if (stranger.isEmpty()) return std::nullopt;
-  Print(stderr, QStringLiteral("KordMavren: ") + stranger + QLatin1Char('\n') + ui_texts::kSeeHelp + QLatin1Char('\n'));
+  Print(stderr,
+        QStringLiteral("KordMavren: ") + stranger + QLatin1Char('\n') + ui_texts::kSeeHelp + QLatin1Char('\n'));
   return kUsageErrorStatus;
 }

@@ -18,12 +18,14 @@ constexpr qsizetype kLongestShown = 600;
 constexpr qsizetype kShownHead = 400;
 constexpr qsizetype kShownTail = 150;
 
-// The widest a word of the message may be: a message box wraps its text at
-// about half the screen's width, but cannot break a word.
+// The widest a word of the message may be. A message box wraps its text
+// between words but cannot break one, so a word as wide as the screen would
+// widen the box past it; a file's path, though, should stay whole where it
+// fits. Room is left for the icon and the margins.
 int WidestWord(const QWidget& box) {
   const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
   const int screenWidth = screen ? screen->availableGeometry().width() : 640;
-  return std::max(120, screenWidth / 2 - 100);
+  return std::clamp(screenWidth - 200, 120, 800);
 }
 
 // `text` with every word wider than `widest` shown by its beginning and end.

@@ -34,7 +34,9 @@ QLocale LocaleForDecimalSeparator() {
 
 // `a` and `b` mixed, `shareOfA` of the way from `b` to `a`.
 QColor Mix(const QColor& a, const QColor& b, double shareOfA) {
-  const auto channel = [shareOfA](int x, int y) { return static_cast<int>(std::lround(x * shareOfA + y * (1 - shareOfA))); };
+  const auto channel = [shareOfA](int x, int y) {
+    return static_cast<int>(std::lround(x * shareOfA + y * (1 - shareOfA)));
+  };
   return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
 }
 
@@ -47,8 +49,8 @@ QColor InkOfHue(int hue, const QPalette& palette) {
   return QColor::fromHsl(hue, 255, static_cast<int>(std::lround(0.7 * text + 0.3 * base)));
 }
 
-constexpr int kCurveHue = 240;   // blue
-constexpr int kMarkerHue = 0;    // red
+constexpr int kCurveHue = 240;  // blue
+constexpr int kMarkerHue = 0;   // red
 
 }  // namespace
 

@@ -75,7 +75,8 @@ BoxOnScreen ShowAndMeasure(const QString& message) {
 
 TEST(ErrorBox, LongUnbrokenTextIsShortenedToFitTheScreenAndKeptWhole) {
   const QString digits = QString(10000, QLatin1Char('7')).replace(0, 5, QStringLiteral("12345"));
-  const QString path = QStringLiteral("/home/user/") + QString(300, QLatin1Char('d')) + QStringLiteral("/KordMavren.con");
+  const QString path =
+      QStringLiteral("/home/user/") + QString(300, QLatin1Char('d')) + QStringLiteral("/KordMavren.con");
   const struct {
     const char* name;
     QString message;
@@ -84,8 +85,8 @@ TEST(ErrorBox, LongUnbrokenTextIsShortenedToFitTheScreenAndKeptWhole) {
   } cases[] = {
       {"10,000 digits pasted", QStringLiteral("'%1' is not a valid floating point value").arg(digits),
        QStringLiteral("'12345"), QStringLiteral("' is not a valid floating point value.")},
-      {"a long path", QStringLiteral("cannot read \"%1\": File not found").arg(path), QStringLiteral("cannot read \"/home/"),
-       QStringLiteral(".con\": File not found.")},
+      {"a long path", QStringLiteral("cannot read \"%1\": File not found").arg(path),
+       QStringLiteral("cannot read \"/home/"), QStringLiteral(".con\": File not found.")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
