@@ -41,12 +41,19 @@ desktop=$root/usr/share/applications/$id.desktop
 grep -qx 'Exec=kordmavren' "$desktop" || fail "desktop entry"
 grep -qx 'Icon=kordmavren' "$desktop" || fail "desktop icon"
 
-# Hardened: stack protector, full RELRO with immediate binding, PIE.
+# Hardened: stack protector, full RELRO with immediate binding, PIE. The
+# sanitizer build leaves the hardening flags out (KORD_HARDENING=OFF).
 program=$root/usr/lib/kordmavren/KordMavren
-readelf -d "$program" | grep -q 'BIND_NOW' || fail "no BIND_NOW"
-readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "no RELRO"
-readelf -d "$program" | grep -q 'Flags:.*PIE' || fail "not PIE"
-readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "no stack protector"
+hardened=false
+grep -q '^KORD_HARDENING:BOOL=ON$' CMakeCache.txt && hardened=true
+if $hardened; then
+  readelf -d "$program" | grep -q 'BIND_NOW' || fail "no BIND_NOW"
+  readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "no RELRO"
+  readelf -d "$program" | grep -q 'Flags:.*PIE' || fail "not PIE"
+  readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "no stack protector"
+else
+  echo "not a hardened build: hardening not checked"
+fi
 ! readelf -S -W "$program" | grep -q ' \.comment ' || fail "a .comment section is left"
 
 # Debian's checks, where installed (make test's set-up installs them). A
@@ -58,8 +65,10 @@ checked() {
 }
 if command -v lintian >/dev/null; then
   checked lintian --fail-on error,warning --display-info "$deb"
-  # lintian says only on standard error that it runs as root.
-  ! grep -E '^[EWI]: ' "$tmp/check.txt" | grep -Eq 'hardening|binary-has-unneeded-section' || fail "lintian: hardening"
+  ! grep -E '^[EWI]: ' "$tmp/check.txt" | grep -Eq 'binary-has-unneeded-section' || fail "lintian: .comment"
+  if $hardened; then
+    ! grep -E '^[EWI]: ' "$tmp/check.txt" | grep -q 'hardening' || fail "lintian: hardening"
+  fi
   grep -Eq '^[EW]: ' "$tmp/check.txt" && fail "lintian"
 else
   echo "lintian is not installed: not run"
