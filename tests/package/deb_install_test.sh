@@ -7,6 +7,9 @@
 # comes up and a calculation writes its table there.
 # Arguments: the build folder, the preloaded window driver.
 set -eu
+# The tools' messages are read below: untranslated, whatever the user's language.
+LC_ALL=C
+export LC_ALL
 build=$1
 driver=$2
 
