@@ -37,7 +37,7 @@ SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omi
 SANITIZE_ENV = UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp
 test-sanitize: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DKORD_HARDENING=OFF -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	@$(SANITIZE_ENV) cmake --build $(ASAN_BUILD)
 	@$(SANITIZE_ENV) scripts/run-tests.sh $(ASAN_BUILD)
@@ -54,7 +54,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/install-deps.sh fuzz
-	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DKORD_BUILD_FUZZ=ON \
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DKORD_BUILD_FUZZ=ON -DKORD_HARDENING=OFF \
 	  -DKORD_BUILD_GUI=OFF -DKORD_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

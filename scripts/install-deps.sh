@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need,
-# asking apt-get only for the ones that are missing. `install-deps.sh fuzz`
-# adds clang and its libFuzzer runtime, which only `make fuzz` needs.
+# Installs the Debian packages the build, the tests and the window need
+# (librsvg2-bin renders the icon; lintian, appstream and desktop-file-utils
+# check the package), asking apt-get only for the ones that are missing.
+# `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only
+# `make fuzz` needs.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,7 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-liberation2
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   dpkg-dev file
+  librsvg2-bin lintian appstream desktop-file-utils
 )
 if [[ "${1:-}" == fuzz ]]; then packages+=(clang-14 libclang-rt-14-dev); fi
 

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <iostream>
@@ -19,12 +18,13 @@
 #include "number/number_text.h"
 #include "ui/AboutUnit.h"
 #include "ui/action_button.h"
-#include "ui/cp1251_text.h"
 #include "ui/button_ids.h"
 #include "ui/compact_tabs.h"
+#include "ui/cp1251_text.h"
 #include "ui/decimal_separator_sync.h"
 #include "ui/error_box.h"
 #include "ui/message_beep.h"
+#include "ui/program_icon.h"
 #include "ui/string_grid.h"
 #include "ui/texts.h"
 #include "ui/typed_character.h"
@@ -72,7 +72,7 @@ TMavrenForm::~TMavrenForm() {
 void TMavrenForm::CompleteForm() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/kordmavren.xpm")));
+  setWindowIcon(ProgramIcon());
 
   statusLabel_ = new QLabel(StatusBar1);
   statusLabel_->setObjectName(QStringLiteral("SimpleText"));
@@ -80,7 +80,7 @@ void TMavrenForm::CompleteForm() {
   StatusBar1->setFixedHeight(19);
   setFixedSize(355, MainMenu1->sizeHint().height() + 303);
 
-  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  ShowCloseGlyph(BitBtn1);
   for (QLineEdit* result : {Edit3, Edit4}) {
     QPalette palette = result->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));

@@ -16,7 +16,11 @@ class QWidget;
 // be megabytes long) keeps its beginning and end around an ellipsis.
 QString ErrorBoxText(const QString& message);
 
-// Stop icon, one OK button, the application title as caption; modal.
+// Stop icon, one OK button, the application title as caption; modal. The box
+// stays within its screen: a word too wide for it (a long number quoted
+// whole) is shown by its beginning and end around an ellipsis. Whenever the
+// box shows less than the whole message, the whole message is its detailed
+// text, which the user can open, select and copy.
 void ShowErrorBox(QWidget* parent, const QString& message);
 
 // Runs a command handler; any exception it raises is shown in the error box

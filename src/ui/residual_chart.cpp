@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -30,6 +31,26 @@ QLocale LocaleForDecimalSeparator() {
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return locale;
 }
+
+// `a` and `b` mixed, `shareOfA` of the way from `b` to `a`.
+QColor Mix(const QColor& a, const QColor& b, double shareOfA) {
+  const auto channel = [shareOfA](int x, int y) {
+    return static_cast<int>(std::lround(x * shareOfA + y * (1 - shareOfA)));
+  };
+  return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+}
+
+// A fully saturated colour of `hue` whose lightness stands as far from the
+// plot's background as most of the text's does: dark on a light plot, light
+// on a dark one.
+QColor InkOfHue(int hue, const QPalette& palette) {
+  const int text = palette.color(QPalette::Text).lightness();
+  const int base = palette.color(QPalette::Base).lightness();
+  return QColor::fromHsl(hue, 255, static_cast<int>(std::lround(0.7 * text + 0.3 * base)));
+}
+
+constexpr int kCurveHue = 240;  // blue
+constexpr int kMarkerHue = 0;   // red
 
 }  // namespace
 
@@ -68,15 +89,11 @@ void ResidualChart::BuildChart() {
   chart_->addAxis(residualAxis_, Qt::AlignLeft);
 
   zeroLine_ = new QLineSeries;
-  zeroLine_->setPen(QPen(Qt::darkGray, 1));
   curve_ = new QLineSeries;
-  curve_->setPen(QPen(QColor(0, 0, 160), 2));
   markerLine_ = new QLineSeries;
-  markerLine_->setPen(QPen(QColor(192, 0, 0), 1, Qt::DashLine));
   // The label is a plain text item, so it shows the result's text exactly.
   markerLabel_ = new QGraphicsSimpleTextItem(chart_);
   markerLabel_->setFont(font);
-  markerLabel_->setBrush(QColor(192, 0, 0));
   markerLabel_->setZValue(10);
   markerLabel_->hide();
   connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceMarker(); });
@@ -92,6 +109,40 @@ void ResidualChart::BuildChart() {
   view_->setFocusPolicy(Qt::NoFocus);  // nothing on it takes input
   view_->setAccessibleName(ui_texts::kChartAccessibleName);
   addWidget(view_);
+  FollowPalette();
+}
+
+// The chart's background is the page's, the plot that of a field; labels and
+// titles are the page's text, the grid a faint and the zero line a half mix
+// of text and plot. The curve stays blue and the marker red, in the
+// lightness that reads on the plot.
+void ResidualChart::FollowPalette() {
+  if (!chart_) return;
+  const QPalette& colours = palette();
+  const QColor text = colours.color(QPalette::WindowText);
+  const QColor plotText = colours.color(QPalette::Text);
+  const QColor plot = colours.color(QPalette::Base);
+  chart_->setBackgroundBrush(colours.color(QPalette::Window));
+  chart_->setBackgroundPen(Qt::NoPen);
+  chart_->setPlotAreaBackgroundBrush(plot);
+  chart_->setPlotAreaBackgroundVisible(true);
+  for (QValueAxis* axis : {diameterAxis_, residualAxis_}) {
+    axis->setLabelsBrush(text);
+    axis->setTitleBrush(text);
+    axis->setLinePenColor(Mix(plotText, plot, 0.5));
+    axis->setGridLineColor(Mix(plotText, plot, 0.15));
+  }
+  zeroLine_->setPen(QPen(Mix(plotText, plot, 0.5), 1));
+  curve_->setPen(QPen(InkOfHue(kCurveHue, colours), 2));
+  const QColor marker = InkOfHue(kMarkerHue, colours);
+  markerLine_->setPen(QPen(marker, 1, Qt::DashLine));
+  markerLabel_->setBrush(marker);
+  view_->setBackgroundBrush(colours.color(QPalette::Window));
+}
+
+void ResidualChart::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) FollowPalette();
+  QStackedWidget::changeEvent(event);
 }
 
 void ResidualChart::ShowNoCurve() { ShowNoCurveText(ui_texts::kChartNoCurve); }

@@ -39,9 +39,16 @@ class ResidualChart : public QStackedWidget {
   double MarkerDiameter() const;
   QString MarkerText() const;
   const QChart* Chart() const { return chart_; }
+  const QLineSeries* ZeroLine() const { return zeroLine_; }
+  const QLineSeries* MarkerLine() const { return markerLine_; }
+  const QGraphicsSimpleTextItem* MarkerLabel() const { return markerLabel_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildChart();
+  void FollowPalette();
   void ShowNoCurveText(const QString& text);
   void PlaceMarker();
 

@@ -38,4 +38,20 @@ inline const QString kDataFileFailure = QStringLiteral("KordMavren: cannot read 
 // When the desktop launcher could not prepare the working folder: %1 its reason.
 inline const QString kLaunchFailure = QStringLiteral("KordMavren: cannot prepare the working folder: %1");
 
+// The error box's button for the whole message when the box shows less.
+inline const QString kErrorDetailsShow = QStringLiteral("Подробнее...");
+inline const QString kErrorDetailsHide = QStringLiteral("Скрыть подробности");
+
+// The command line: --help and --version, and a command line the program
+// does not take (%1 the option or argument as typed).
+inline const QString kCommandLineDescription = QStringLiteral(
+    "Расчет минимального диаметра шпинделя при заданной жесткости шпиндельного узла.\n"
+    "Из меню программа запускается в рабочей папке ~/.local/share/KordMavren/: там\n"
+    "данные подшипников KordMavren.con и таблица невязки KordMavren.out.");
+inline const QString kHelpOption = QStringLiteral("Показать эту справку и завершить работу.");
+inline const QString kVersionOption = QStringLiteral("Показать версию программы и завершить работу.");
+inline const QString kUnknownOption = QStringLiteral("неизвестный параметр «%1».");
+inline const QString kUnexpectedArgument = QStringLiteral("лишний аргумент «%1»: программа не принимает файлов.");
+inline const QString kSeeHelp = QStringLiteral("Список параметров: --help");
+
 }  // namespace ui_texts

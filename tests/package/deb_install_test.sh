@@ -1,10 +1,15 @@
 #!/bin/sh
-# Builds the Debian package, unpacks it into a temporary root (never a
-# system-wide install), starts its launcher headless with an empty home
-# folder, and checks that the working folder is seeded, the window comes up
-# and a calculation writes its table there.
+# Builds the Debian package and checks it with Debian's own tools where they
+# are installed (lintian, appstreamcli, desktop-file-validate: no error, no
+# warning), and that the program is hardened. Then unpacks it into a temporary
+# root (never a system-wide install), starts its launcher headless with an
+# empty home folder, and checks that the working folder is seeded, the window
+# comes up and a calculation writes its table there.
 # Arguments: the build folder, the preloaded window driver.
 set -eu
+# The tools' messages are read below: untranslated, whatever the user's language.
+LC_ALL=C
+export LC_ALL
 build=$1
 driver=$2
 
@@ -23,11 +28,66 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 echo "$depends" | grep -q 'libqt6widgets6' || fail "no Qt dependency"
 echo "$depends" | grep -q 'fonts-liberation2' || fail "no font dependency"
+id=org.example.kordmavren
 for f in usr/bin/kordmavren usr/lib/kordmavren/KordMavren usr/share/kordmavren/KordMavren.con \
-         usr/share/applications/kordmavren.desktop usr/share/icons/hicolor/32x32/apps/kordmavren.xpm; do
+         usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/kordmavren.svg \
+         usr/share/doc/kordmavren/copyright usr/share/doc/kordmavren/changelog.gz \
+         usr/share/man/man1/kordmavren.1.gz usr/share/man/ru/man1/kordmavren.1.gz; do
   [ -e "$root/$f" ] || fail "missing $f"
 done
-grep -qx 'Exec=kordmavren' "$root/usr/share/applications/kordmavren.desktop" || fail "desktop entry"
+for size in 16 22 24 32 48 64 128 256; do
+  png=$root/usr/share/icons/hicolor/${size}x$size/apps/kordmavren.png
+  file "$png" | grep -q "PNG image data, $size x $size," || fail "icon $size: $(file "$png")"
+done
+desktop=$root/usr/share/applications/$id.desktop
+grep -qx 'Exec=kordmavren' "$desktop" || fail "desktop entry"
+grep -qx 'Icon=kordmavren' "$desktop" || fail "desktop icon"
+
+# Hardened: stack protector, full RELRO with immediate binding, PIE. The
+# sanitizer build leaves the hardening flags out (KORD_HARDENING=OFF).
+program=$root/usr/lib/kordmavren/KordMavren
+hardened=false
+grep -q '^KORD_HARDENING:BOOL=ON$' CMakeCache.txt && hardened=true
+if $hardened; then
+  readelf -d "$program" | grep -q 'BIND_NOW' || fail "no BIND_NOW"
+  readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "no RELRO"
+  readelf -d "$program" | grep -q 'Flags:.*PIE' || fail "not PIE"
+  readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "no stack protector"
+else
+  echo "not a hardened build: hardening not checked"
+fi
+! readelf -S -W "$program" | grep -q ' \.comment ' || fail "a .comment section is left"
+
+# Debian's checks, where installed (make test's set-up installs them). A
+# tag overridden in the package, with its reason, is not counted.
+checked() {
+  echo "--- $*"
+  "$@" >"$tmp/check.txt" 2>&1 || { cat "$tmp/check.txt"; fail "$1"; }
+  cat "$tmp/check.txt"
+}
+if command -v lintian >/dev/null; then
+  checked lintian --fail-on error,warning --display-info "$deb"
+  ! grep -E '^[EWI]: ' "$tmp/check.txt" | grep -Eq 'binary-has-unneeded-section' || fail "lintian: .comment"
+  if $hardened; then
+    ! grep -E '^[EWI]: ' "$tmp/check.txt" | grep -q 'hardening' || fail "lintian: hardening"
+  fi
+  grep -Eq '^[EW]: ' "$tmp/check.txt" && fail "lintian"
+else
+  echo "lintian is not installed: not run"
+fi
+if command -v appstreamcli >/dev/null; then
+  checked appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+  grep -Eq '^[EW]: ' "$tmp/check.txt" && fail "appstreamcli"
+else
+  echo "appstreamcli is not installed: not run"
+fi
+if command -v desktop-file-validate >/dev/null; then
+  checked desktop-file-validate "$desktop"
+  [ -s "$tmp/check.txt" ] && fail "desktop-file-validate"
+else
+  echo "desktop-file-validate is not installed: not run"
+fi
 
 # Starts the launcher as a desktop menu would: a home folder and a clean
 # environment; ASan builds need their runtime options kept.

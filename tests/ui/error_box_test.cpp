@@ -1,6 +1,18 @@
+// The error box's text: the full stop, and a box that stays within its
+// screen however long the message, with the whole message kept for the user.
+// Suites named ErrorBox also run on a screen scaled 2x.
+
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "support/modal_watcher.h"
 #include "ui/error_box.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -25,3 +37,77 @@ TEST(ErrorBoxText, AppendsFullStopAfterCharactersSortingAfterIt) {
 }
 
 }  // namespace
+
+struct BoxOnScreen {
+  QString text;
+  QString detailedText;
+  QStringList detailsCaptions;  // before and after a click, when there are details
+  QRect frame;
+  QRect screen;
+  bool shown = false;
+};
+
+// Shows the error box for `message` and records how it stood on its screen.
+BoxOnScreen ShowAndMeasure(const QString& message) {
+  BoxOnScreen seen;
+  ModalWatcher watcher;
+  watcher.Expect([&seen](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    seen.shown = box != nullptr;
+    if (!box) return;
+    seen.text = box->text();
+    seen.detailedText = box->detailedText();
+    seen.frame = box->frameGeometry();
+    seen.screen = box->screen()->availableGeometry();
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) != QMessageBox::ActionRole) continue;
+      seen.detailsCaptions << button->text();
+      button->click();
+      QCoreApplication::processEvents();
+      seen.detailsCaptions << button->text();
+    }
+    box->button(QMessageBox::Ok)->click();
+  });
+  ShowErrorBox(nullptr, message);
+  EXPECT_EQ(watcher.PendingExpectations(), 0);
+  return seen;
+}
+
+TEST(ErrorBox, LongUnbrokenTextIsShortenedToFitTheScreenAndKeptWhole) {
+  const QString digits = QString(10000, QLatin1Char('7')).replace(0, 5, QStringLiteral("12345"));
+  const QString path =
+      QStringLiteral("/home/user/") + QString(300, QLatin1Char('d')) + QStringLiteral("/KordMavren.con");
+  const struct {
+    const char* name;
+    QString message;
+    QString start;  // of the text shown
+    QString end;
+  } cases[] = {
+      {"10,000 digits pasted", QStringLiteral("'%1' is not a valid floating point value").arg(digits),
+       QStringLiteral("'12345"), QStringLiteral("' is not a valid floating point value.")},
+      {"a long path", QStringLiteral("cannot read \"%1\": File not found").arg(path),
+       QStringLiteral("cannot read \"/home/"), QStringLiteral(".con\": File not found.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BoxOnScreen seen = ShowAndMeasure(c.message);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.screen.contains(seen.frame)) << "box " << seen.frame.width() << "x" << seen.frame.height()
+                                                  << " on a screen of " << seen.screen.width() << "x"
+                                                  << seen.screen.height();
+    EXPECT_TRUE(seen.text.startsWith(c.start)) << seen.text.left(80).toStdString();
+    EXPECT_TRUE(seen.text.endsWith(c.end)) << seen.text.right(80).toStdString();
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("…")));
+    EXPECT_EQ(seen.detailedText, c.message + QLatin1Char('.'));
+    EXPECT_EQ(seen.detailsCaptions, QStringList({ui_texts::kErrorDetailsShow, ui_texts::kErrorDetailsHide}));
+  }
+}
+
+TEST(ErrorBox, ShortTextIsShownWholeWithNothingHidden) {
+  const BoxOnScreen seen = ShowAndMeasure(QStringLiteral("'abc' is not a valid floating point value"));
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.text, QStringLiteral("'abc' is not a valid floating point value."));
+  EXPECT_EQ(seen.detailedText, QString());
+  EXPECT_EQ(seen.detailsCaptions, QStringList());
+  EXPECT_TRUE(seen.screen.contains(seen.frame));
+}

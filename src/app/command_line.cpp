@@ -1,0 +1,93 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "ui/texts.h"
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toUtf8().constData(), stream);
+  std::fflush(stream);
+}
+
+// The parser with the program's options. Single-dash words are options of
+// their own, as Qt's are, so "-reverse" is never read as "-r -e -v ...".
+class ProgramCommandLine {
+ public:
+  explicit ProgramCommandLine(const QStringList& arguments) {
+    parser_.setApplicationDescription(ui_texts::kCommandLineDescription);
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.addOption(help_);
+    parser_.addOption(version_);
+    parsed_ = parser_.parse(arguments);
+  }
+
+  bool AsksForHelp() const { return parser_.isSet(help_); }
+  bool AsksForVersion() const { return parser_.isSet(version_); }
+
+  // Qt writes "<executable_name>" while no application object exists; the
+  // user typed the command by its own name.
+  QString HelpText(const QString& program) const {
+    QString text = parser_.helpText();
+    text.replace(QStringLiteral("<executable_name>"), QFileInfo(program).fileName());
+    return text;
+  }
+
+  // What is wrong with the first thing on the command line that is not the
+  // program's, named as the user typed it.
+  QString FirstStranger(const QStringList& arguments) const {
+    if (!parser_.unknownOptionNames().isEmpty()) {
+      const QString name = parser_.unknownOptionNames().constFirst();
+      QString typed = name;
+      for (const QString& argument : arguments.mid(1)) {
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        const qsizetype dashes = option.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (option.startsWith(QLatin1Char('-')) && QStringView(option).mid(dashes) == name) {
+          typed = option;
+          break;
+        }
+      }
+      return ui_texts::kUnknownOption.arg(typed);
+    }
+    if (!parsed_) return parser_.errorText();  // a value given to an option that takes none
+    if (!parser_.positionalArguments().isEmpty()) {
+      return ui_texts::kUnexpectedArgument.arg(parser_.positionalArguments().constFirst());
+    }
+    return QString();
+  }
+
+ private:
+  QCommandLineParser parser_;
+  QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, ui_texts::kHelpOption};
+  QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")}, ui_texts::kVersionOption};
+  bool parsed_ = false;
+};
+
+}  // namespace
+
+std::optional<int> AnswerInformationOptions(const QStringList& arguments) {
+  const ProgramCommandLine commandLine(arguments);
+  if (commandLine.AsksForHelp()) {
+    Print(stdout, commandLine.HelpText(arguments.value(0, QCoreApplication::applicationName())));
+    return 0;
+  }
+  if (commandLine.AsksForVersion()) {
+    Print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+                      QLatin1Char('\n'));
+    return 0;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> RejectUnknownArguments(const QStringList& arguments) {
+  const QString stranger = ProgramCommandLine(arguments).FirstStranger(arguments);
+  if (stranger.isEmpty()) return std::nullopt;
+  Print(stderr,
+        QStringLiteral("KordMavren: ") + stranger + QLatin1Char('\n') + ui_texts::kSeeHelp + QLatin1Char('\n'));
+  return kUsageErrorStatus;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The program's command line, read by Qt's parser. --help and --version are
+// answered before QApplication exists, so that they need no display and open
+// no window; Qt's own options (-style, -platform, ...) are QApplication's to
+// take out; whatever is left after that is an error.
+
+#include <QStringList>
+#include <optional>
+
+// The exit status when the arguments ask for help or the version, which has
+// then been printed on standard output; nothing when the program is to start.
+std::optional<int> AnswerInformationOptions(const QStringList& arguments);
+
+// The exit status when the arguments QApplication left (its own options
+// taken out) are not the program's: the reason has then been printed on
+// standard error. Nothing when the program is to start.
+std::optional<int> RejectUnknownArguments(const QStringList& arguments);
+
+// The status of a command line the program does not take, as usual for
+// command-line programs.
+inline constexpr int kUsageErrorStatus = 2;

@@ -1,0 +1,166 @@
+// The built program's command line: --help and --version are answered on
+// standard output with status 0 and no window, even where there is no
+// display at all; Qt's own options pass to Qt; anything else is a short
+// error on standard error, status 2, and no window.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+  int status = -1;  // the exit status; -1 when ended by a signal or killed
+  std::string out;
+  std::string err;
+};
+
+// How the program is started: on no display at all, or on the offscreen
+// one with the window driver preloaded, which prints "window=..." when the
+// window shows, calculates and closes it.
+enum class Display { kNone, kOffscreenDriven };
+
+// Runs the program in a folder holding the shipped bearing data.
+Outcome RunProgram(const std::vector<std::string>& arguments, Display display) {
+  kord::testing::TempFolder folder;
+  std::filesystem::copy_file(KORD_DATA_FILE, folder.Path() / "KordMavren.con");
+  std::vector<std::string> settings = {"LC_ALL=C"};
+  if (display == Display::kOffscreenDriven) {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    settings.push_back("QT_QPA_PLATFORM=offscreen");
+    settings.push_back(std::string("LD_PRELOAD=") + KORD_WINDOW_DRIVER);
+    settings.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0");
+  }
+  // Neither DISPLAY nor WAYLAND_DISPLAY is passed on.
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view setting(*variable);
+    if (setting.starts_with("UBSAN_OPTIONS=") || setting.starts_with("LSAN_OPTIONS=") || setting.starts_with("PATH=")) {
+      settings.emplace_back(*variable);
+    }
+  }
+  std::vector<char*> env;
+  for (std::string& setting : settings) env.push_back(setting.data());
+  env.push_back(nullptr);
+  std::string program = KORD_PROGRAM;
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  const std::string out = folder.File("out.txt");
+  const std::string err = folder.File("err.txt");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
+  std::filesystem::current_path(previous);
+  posix_spawn_file_actions_destroy(&actions);
+  Outcome outcome;
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << program;
+    return outcome;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      ADD_FAILURE() << "the program did not end";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+  outcome.out = kord::testing::ReadBytes(out);
+  outcome.err = kord::testing::ReadBytes(err);
+  return outcome;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+  return joined;
+}
+
+const std::string kVersionLine = std::string("KordMavren ") + KORD_VERSION + "\n";
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool help;
+  } cases[] = {
+      {{"--help"}, true},
+      {{"-h"}, true},
+      {{"-help"}, true},
+      {{"--version"}, false},
+      {{"-v"}, false},
+      // Qt's options beside them do not get in the way.
+      {{"-style", "fusion", "--version"}, false},
+      {{"-reverse", "--help"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    const Outcome outcome = RunProgram(c.arguments, Display::kNone);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    if (c.help) {
+      EXPECT_TRUE(outcome.out.starts_with("Usage: KordMavren [options]\n")) << outcome.out;
+      EXPECT_NE(outcome.out.find("Расчет минимального диаметра шпинделя"), std::string::npos) << outcome.out;
+      EXPECT_NE(outcome.out.find("-h, --help"), std::string::npos) << outcome.out;
+      EXPECT_NE(outcome.out.find("-v, --version"), std::string::npos) << outcome.out;
+    } else {
+      EXPECT_EQ(outcome.out, kVersionLine);
+    }
+  }
+}
+
+TEST(CommandLine, AnythingElseIsAShortErrorAndNoWindow) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string first;  // the first line on standard error
+  } cases[] = {
+      {{"--bogus"}, "KordMavren: неизвестный параметр «--bogus»."},
+      {{"-x"}, "KordMavren: неизвестный параметр «-x»."},
+      {{"-style", "fusion", "-bogus=1"}, "KordMavren: неизвестный параметр «-bogus»."},
+      {{"KordMavren.con"}, "KordMavren: лишний аргумент «KordMavren.con»: программа не принимает файлов."},
+      {{"--", "--help"}, "KordMavren: лишний аргумент «--help»: программа не принимает файлов."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    const Outcome outcome = RunProgram(c.arguments, Display::kOffscreenDriven);
+    EXPECT_EQ(outcome.status, 2);
+    // Qt may warn before it, of a session without XDG_RUNTIME_DIR.
+    EXPECT_TRUE(outcome.err.ends_with(c.first + "\nСписок параметров: --help\n")) << outcome.err;
+    EXPECT_EQ(outcome.out.find("window="), std::string::npos) << outcome.out;
+  }
+}
+
+TEST(CommandLine, QtOwnOptionsStartTheWindow) {
+  const Outcome outcome = RunProgram({"-style", "fusion", "-reverse"}, Display::kOffscreenDriven);
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find("window=Расчет диаметра шпинделя\n"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("Edit4=10\n"), std::string::npos) << outcome.out;
+}
+
+}  // namespace
