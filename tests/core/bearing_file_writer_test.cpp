@@ -147,6 +147,7 @@ TEST(WriteBearingFile, ReplacesTheFileALinkPointsTo) {
   }
   // A link to a file not yet there makes that file.
   std::filesystem::remove(link);
+  std::filesystem::remove(folder.File("shared/alias.con"));
   std::filesystem::remove(target);
   std::filesystem::create_symlink(target, link);
   WriteBearingFile(kNewLines, link);
@@ -231,15 +232,20 @@ TEST(WriteBearingFile, AFailureLeavesTheOldFileWholeAndNoTemporaryFile) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     const bool hadFolder = std::filesystem::exists(parent);
     const std::set<std::string> before = hadFolder ? NamesIn(parent) : std::set<std::string>{};
-    const std::string oldBytes = std::filesystem::is_regular_file(path) ? ReadBytes(path) : "";
+    std::error_code noFile;
+    const std::string oldBytes = std::filesystem::is_regular_file(path, noFile) ? ReadBytes(path) : "";
     const long openBefore = testing::OpenDescriptorCount();
     {
       const testing::UnprivilegedFileAccess asNobody;
       EXPECT_EQ(SaveOutcome(c.lines, path), c.outcome);
     }
     EXPECT_EQ(testing::OpenDescriptorCount(), openBefore) << "a file was left open";
-    if (hadFolder) EXPECT_EQ(NamesIn(parent), before);
-    if (!oldBytes.empty()) EXPECT_EQ(ReadBytes(path), oldBytes);
+    if (hadFolder) {
+      EXPECT_EQ(NamesIn(parent), before);
+    }
+    if (!oldBytes.empty()) {
+      EXPECT_EQ(ReadBytes(path), oldBytes);
+    }
   }
   EXPECT_EQ(::chmod(folder.File("read-only").c_str(), 0755), 0);  // for the clean-up
 }
