@@ -67,7 +67,9 @@ int main(int argc, char* argv[]) {
   form.StringGrid2->setFocus();
   form.StringGrid2->setCurrentCell(1, 3);
   form.StringGrid2->edit(form.StringGrid2->currentIndex());
-  if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) editor->setText(QStringLiteral("160"));
+  if (auto* editor = qobject_cast<QLineEdit*>(form.StringGrid2->indexWidget(form.StringGrid2->currentIndex()))) {
+    editor->setText(QStringLiteral("160"));
+  }
   SavePage(form, form.TabSheet2, QStringLiteral("page-bearings-edit"));
   form.RevertDataAct->trigger();
   SavePage(form, form.TabSheet3, QStringLiteral("page-methods"));

@@ -203,7 +203,9 @@ void BearingDataEditor::EditDataActExecute() {
     }
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-    grid->setCurrentCell(kValueRow, 1);
+    // The first value cell is where Tab into the grid lands; only the grid
+    // with the focus marks it.
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(kValueRow, 1), QItemSelectionModel::NoUpdate);
   }
   controls_.pages->setCurrentWidget(controls_.page);
   controls_.grids[0]->setFocus();
