@@ -87,9 +87,9 @@ void TMavrenForm::CompleteForm() {
     result->setPalette(palette);
   }
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) StyleAsStringGrid(grid);
-  bearingData_ = new BearingDataEditor(
-      {{StringGrid1, StringGrid2, StringGrid3}, Label12, EditDataAct, SaveDataAct, RevertDataAct, PageControl1, TabSheet2},
-      this);
+  bearingData_ = new BearingDataEditor({{StringGrid1, StringGrid2, StringGrid3}, Label12, EditDataAct, SaveDataAct,
+                                        RevertDataAct, PageControl1, TabSheet2},
+                                       this);
   for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
   // Should the tabs still not fit (another font), the tab bar scrolls them
   // with two arrow buttons. The arrow keys on the tab bar already reach every

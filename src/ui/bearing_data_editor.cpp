@@ -113,7 +113,7 @@ class BearingCellDelegate : public QStyledItemDelegate {
     if (!editor) return true;
     const QString reason = RefusalOf(editor->text());
     if (!reason.isEmpty()) {
-      emit Refused(grid_->currentColumn(), editor->text(), reason, false);
+      emit Refused(openColumn_, editor->text(), reason, false);
       return false;
     }
     emit commitData(editor);
@@ -142,7 +142,7 @@ class BearingCellDelegate : public QStyledItemDelegate {
       if (leaving) {
         const QString reason = RefusalOf(editor->text());
         if (!reason.isEmpty()) {
-          emit Refused(grid_->currentColumn(), editor->text(), reason, false);
+          emit Refused(openColumn_, editor->text(), reason, false);
           return event->type() == QEvent::KeyPress;  // the editor still learns that it lost the focus
         }
       }
@@ -214,7 +214,11 @@ void BearingDataEditor::EditDataActExecute() {
 
 bool BearingDataEditor::SaveDataActExecute() {
   for (BearingCellDelegate* delegate : delegates_) {
-    if (!delegate->CommitOpenEditor()) return false;
+    if (!delegate->CommitOpenEditor()) {
+      controls_.pages->setCurrentWidget(controls_.page);
+      delegate->OpenEditor()->setFocus();
+      return false;
+    }
   }
   if (!CheckAllCells()) return false;
   kord::BearingFileLines lines;

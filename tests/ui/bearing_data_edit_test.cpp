@@ -296,6 +296,14 @@ TEST_F(BearingDataEditTest, SaveTakesTheValueInEdit) {
   EXPECT_EQ(EditorAt(f.StringGrid1, 2), editor);
   EXPECT_EQ(Message(), kNotPositive);
 
+  // Saved from the menu on another page: the page and the editor come back.
+  f.PageControl1->setCurrentWidget(f.TabSheet1);
+  f.SaveDataAct->trigger();
+  Settle();
+  EXPECT_EQ(DataBytes(), fileBefore);
+  EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
+  EXPECT_EQ(QApplication::focusWidget(), editor);
+
   editor->setText(QStringLiteral("44"));
   QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
   Settle();
