@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -406,6 +407,31 @@ TEST_F(BearingDataEditTest, ClosingWithUnsavedValuesAsksWhatToDo) {
       EXPECT_TRUE(Form().SaveDataAct->isEnabled());
     }
   }
+}
+
+// Closed during a run: the run stops first, and the question comes once it
+// has returned.
+TEST_F(BearingDataEditTest, ClosingDuringARunAsksOnceTheRunHasStopped) {
+  TMavrenForm& f = Form();
+  StartEditing();
+  TypeIntoCell(f.StringGrid1, 1, QStringLiteral("26"));
+  StartEndlessIteration(f);
+  QString text;
+  QStringList buttons;
+  QString commandWhenAsked;
+  const ModalWatcher::Handler answer = AnswerCloseQuestion(QMessageBox::Yes, &text, &buttons);
+  watcher_->Expect([&](QWidget* dialog) {
+    commandWhenAsked = f.RunAct->text();
+    answer(dialog);
+  });
+  QTimer::singleShot(50, &f, [&] { f.close(); });
+  ClickRun();
+  Settle();
+  EXPECT_EQ(kord::StopRequested, 1);
+  EXPECT_EQ(commandWhenAsked, QStringLiteral("Расчет"));
+  EXPECT_EQ(text, QStringLiteral("Расчет диаметра шпинделя: Сохранить изменения данных подшипников?"));
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(kord::ReadBearingFile(DataPath())[0], "26");
 }
 
 TEST_F(BearingDataEditTest, ClosingWithoutChangesAsksNothing) {
