@@ -1,5 +1,5 @@
 // Drives the real window through the states README.md shows and saves a
-// picture of each: the pages, a finished run with its curve and its
+// picture of each: the pages, the bearing data being changed, a finished run with its curve and its
 // comparison of arrangements, a stopped run,
 // an error box and the About dialog. Run it in a folder that holds KordMavren.con,
 // under a display (xvfb-run) or the offscreen platform; argument: the output
@@ -13,6 +13,7 @@
 
 #include "number/number_text.h"
 #include "ui/MainUnit.h"
+#include "ui/string_grid.h"
 
 namespace {
 
@@ -58,6 +59,19 @@ int main(int argc, char* argv[]) {
   Settle();
 
   SavePage(form, form.TabSheet2, QStringLiteral("page-bearings"));
+
+  // The bearing data being changed: one value typed, the next in edit. Set
+  // back afterwards, so that nothing is saved.
+  form.EditDataAct->trigger();
+  SetGridCell(form.StringGrid2, 2, 1, QStringLiteral("115"));
+  form.StringGrid2->setFocus();
+  form.StringGrid2->setCurrentCell(1, 3);
+  form.StringGrid2->edit(form.StringGrid2->currentIndex());
+  if (auto* editor = qobject_cast<QLineEdit*>(form.StringGrid2->indexWidget(form.StringGrid2->currentIndex()))) {
+    editor->setText(QStringLiteral("160"));
+  }
+  SavePage(form, form.TabSheet2, QStringLiteral("page-bearings-edit"));
+  form.RevertDataAct->trigger();
   SavePage(form, form.TabSheet3, QStringLiteral("page-methods"));
   SavePage(form, form.TabSheet1, QStringLiteral("page-main"));
 

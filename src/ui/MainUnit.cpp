@@ -18,6 +18,7 @@
 #include "number/number_text.h"
 #include "ui/AboutUnit.h"
 #include "ui/action_button.h"
+#include "ui/bearing_data_editor.h"
 #include "ui/button_ids.h"
 #include "ui/compact_tabs.h"
 #include "ui/cp1251_text.h"
@@ -87,6 +88,9 @@ void TMavrenForm::CompleteForm() {
     result->setPalette(palette);
   }
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) StyleAsStringGrid(grid);
+  bearingData_ = new BearingDataEditor({{StringGrid1, StringGrid2, StringGrid3}, Label12, EditDataAct, SaveDataAct,
+                                        RevertDataAct, PageControl1, TabSheet2},
+                                       this);
   for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
   // Should the tabs still not fit (another font), the tab bar scrolls them
   // with two arrow buttons. The arrow keys on the tab bar already reach every
@@ -116,6 +120,13 @@ void TMavrenForm::ConnectCommands() {
   LinkButtonToAction(ClearBtn, ClearAct);
   connect(RunAct, &QAction::triggered, this, [this] { RunGuardedCommand(); });
   connect(ClearAct, &QAction::triggered, this, [this] { RunHandler(this, [this] { ClearActExecute(); }); });
+  LinkButtonToAction(EditDataBtn, EditDataAct);
+  LinkButtonToAction(SaveDataBtn, SaveDataAct);
+  LinkButtonToAction(RevertDataBtn, RevertDataAct);
+  connect(EditDataAct, &QAction::triggered, this, [this] { bearingData_->EditDataActExecute(); });
+  connect(SaveDataAct, &QAction::triggered, this,
+          [this] { RunHandler(this, [this] { bearingData_->SaveDataActExecute(); }); });
+  connect(RevertDataAct, &QAction::triggered, this, [this] { bearingData_->RevertDataActExecute(); });
   connect(miExit, &QAction::triggered, this, [this] { miExitClick(); });
   connect(miAbout, &QAction::triggered, this, [this] { RunHandler(this, [this] { miAboutClick(); }); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
@@ -169,11 +180,7 @@ void TMavrenForm::LoadBearingFile() {
                                               QString::fromStdString(error.Message())));
     return;
   }
-  QTableWidget* const grids[] = {StringGrid1, StringGrid2, StringGrid3};
-  for (int i = 0; i < 9; ++i) {
-    SetGridCell(grids[i / 3], i % 3 + 1, 1,
-                DecodeCp1251(QByteArray::fromStdString(lines[static_cast<std::size_t>(i)])));
-  }
+  bearingData_->ShowFileLines(lines);
 }
 
 // Started from the desktop menu the program has no terminal: the reason goes
@@ -334,12 +341,17 @@ void TMavrenForm::changeEvent(QEvent* event) {
 }
 
 // Closing during a run stops it first; the window closes once the running
-// command has returned, so the calculation never goes on without it.
+// command has returned, so the calculation never goes on without it. Unsaved
+// bearing data is offered for saving first.
 void TMavrenForm::closeEvent(QCloseEvent* event) {
   if (calculating_) {
     RunAct->setText(ui_texts::kRunCaption);
     kord::StopRequested = 1;
     closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  if (!bearingData_->ConfirmClose(this)) {
     event->ignore();
     return;
   }

@@ -12,6 +12,9 @@
 //   ComboBox2    front support arrangement
 //   ComboBox3    bore of the spindle, mm (editable text)
 //   StringGrid1-3  bearing stiffness samples of types 1-3 from KordMavren.con
+//   Label12      the note beside the grids while their values are changed
+//   EditDataAct  "Изменить данные", SaveDataAct "Сохранить данные",
+//   RevertDataAct "Отменить изменения": the grids' values and the data file
 //   RadioGroup1  interpolation method (Lagrange, Newton, piecewise linear);
 //                RadioGroup1Buttons answers with a kord::InterpolationMethod
 //   RadioGroup2  solver (bisection, simple iteration);
@@ -29,6 +32,7 @@
 
 class QLabel;
 class QLineEdit;
+class BearingDataEditor;
 
 class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   Q_OBJECT
@@ -42,6 +46,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   bool TerminationRequested() const { return terminationRequested_; }
 
   QString StatusText() const;
+  BearingDataEditor& BearingData() const { return *bearingData_; }
 
   // The clock by which a run's progress is put on screen once a frame;
   // tests set one of their own.
@@ -72,6 +77,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void RunGuardedCommand();
 
   WindowSelections selections_;
+  BearingDataEditor* bearingData_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   WindowProgress::ClockSource progressClock_ = &WindowProgress::Clock::now;
   bool terminationRequested_ = false;

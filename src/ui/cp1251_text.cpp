@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include <QStringEncoder>
+
 #include <string>
 
 // Through the C library's converter, a small module of its own: Qt's
@@ -26,4 +28,12 @@ QString DecodeCp1251(const QByteArray& bytes) {
   }
   iconv_close(converter);
   return QString::fromUtf8(utf8.data(), out - utf8.data());
+}
+
+// Only a save encodes, long after start-up, so Qt's encoder costs nothing
+// there; the values it meets have passed the number check and are plain ASCII.
+QByteArray EncodeCp1251(const QString& text) {
+  QStringEncoder encoder("windows-1251");
+  if (!encoder.isValid()) return text.toLatin1();
+  return encoder.encode(text);
 }

@@ -5,3 +5,6 @@
 #include <QString>
 
 QString DecodeCp1251(const QByteArray& bytes);
+
+// Back to the file's bytes; a character the code page lacks becomes "?".
+QByteArray EncodeCp1251(const QString& text);

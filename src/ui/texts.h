@@ -12,6 +12,20 @@ inline const QString kClearingStatus = QStringLiteral("Очистка...");
 inline const QString kGridDiameterTitle = QStringLiteral("d, мм");
 inline const QString kGridStiffnessTitle = QStringLiteral("jп, даН/мкм");
 
+// Changing the bearing data on "Подшипники". %1 of the number refusal: an
+// example with the decimal separator; of the cell's name: the row title and
+// the diameter.
+inline const QString kBearingValueNotNumber = QStringLiteral("Не число. Пример записи: %1.");
+inline const QString kBearingValueNotPositive = QStringLiteral("Жесткость должна быть больше 0.");
+inline const QString kBearingDataModified = QStringLiteral("Данные изменены и не сохранены в файле.");
+inline const QString kBearingDataEditHint =
+    QStringLiteral("Жесткости в строке jп можно изменить: F2 или ввод числа.");
+inline const QString kBearingCellName = QStringLiteral("%1 при d = %2 мм");
+inline const QString kSaveBearingDataQuestion = QStringLiteral("Сохранить изменения данных подшипников?");
+inline const QString kYes = QStringLiteral("Да");
+inline const QString kNo = QStringLiteral("Нет");
+inline const QString kCancel = QStringLiteral("Отмена");
+
 // The "График" page.
 inline const QString kChartNoCurve = QStringLiteral("Кривой пока нет: выполните расчет.");
 inline const QString kChartOutOfRange =

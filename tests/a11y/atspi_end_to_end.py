@@ -6,8 +6,9 @@ It starts the program with Qt's AT-SPI bridge on, finds the input fields by
 the names of their labels, types the inputs with real key events, presses
 "Расчет" through its accessible action, reads the result fields and ends the
 program with "Выход". On the way it checks that the drop-down lists are
-labelled by their labels and that the status text is announced during and
-after the run, but not at every iteration.
+labelled by their labels, that the status text is announced during and
+after the run, but not at every iteration, and that a refused bearing
+stiffness is announced on the cell being edited, which keeps the focus.
 
 Usage: atspi_end_to_end.py PROGRAM WORKDIR J EPS EDIT3 EDIT4
   PROGRAM  the program to start, in WORKDIR (which holds KordMavren.con)
@@ -34,6 +35,12 @@ ITERATIONS = "Количество итераций"
 LIST_LABELS = ["Задняя опора", "Передняя опора", "Диаметр отверстия в шпинделе"]
 RUN = "Расчет"
 EXIT = "Выход"
+EDIT_DATA = "Изменить данные"
+FIRST_GRID = "1. Шариковые радиально-упорные подшипники типа 41100"
+FIRST_CELL = "jп, даН/мкм при d = 50 мм"
+NOT_POSITIVE = "Жесткость должна быть больше 0."
+KEY_RETURN = 0xff0d
+KEY_ESCAPE = 0xff1b
 
 
 class Failure(Exception):
@@ -147,7 +154,28 @@ def check_lists_are_labelled(window):
         raise Failure(f"the drop-down lists are labelled {labels}, not {LIST_LABELS}")
 
 
-def drive(app, program, j, eps, expected_diameter, expected_iterations, announced):
+def check_refusal_is_announced(window, focused, described):
+    """Changes the first stiffness cell to 0 from the keyboard: the refusal
+    must be announced as the description of the cell's editor, which keeps
+    the focus. (An editor is not a child of its table on the bus: it is
+    found as the object that takes the focus.)"""
+    import pyatspi
+    press(wait_for(f"the button '{EDIT_DATA}'", lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, EDIT_DATA)))
+    grid = wait_for(f"the table '{FIRST_GRID}'", lambda: find(window, pyatspi.ROLE_TABLE, FIRST_GRID))
+    wait_for("the focus in the first grid", lambda: grid.getState().contains(pyatspi.STATE_FOCUSED))
+    pyatspi.Registry.generateKeyboardEvent(ord("0"), None, pyatspi.KEY_SYM)
+    wait_for(f"the focus in the editor '{FIRST_CELL}'", lambda: focused and focused[-1] == FIRST_CELL)
+    pyatspi.Registry.generateKeyboardEvent(KEY_RETURN, None, pyatspi.KEY_SYM)
+    wait_for(f"'{NOT_POSITIVE}' announced on '{FIRST_CELL}'", lambda: (FIRST_CELL, NOT_POSITIVE) in described)
+    if focused[-1] != FIRST_CELL:
+        raise Failure(f"the focus left the refused cell for '{focused[-1]}'")
+    print(f"refusal announced on the cell: {NOT_POSITIVE}")
+    # Escape takes the text back; the window then closes without a question.
+    pyatspi.Registry.generateKeyboardEvent(KEY_ESCAPE, None, pyatspi.KEY_SYM)
+    wait_for("the focus back on the grid", lambda: grid.getState().contains(pyatspi.STATE_FOCUSED))
+
+
+def drive(app, program, j, eps, expected_diameter, expected_iterations, announced, focused, described):
     import pyatspi
     window = wait_for("the main window", lambda: next(
         (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None))
@@ -183,6 +211,8 @@ def drive(app, program, j, eps, expected_diameter, expected_iterations, announce
     if panel.name != "":
         raise Failure(f"the status bar reads '{panel.name}' after the run")
     print(f"status text announced {len(announced)} times, empty at the end")
+
+    check_refusal_is_announced(window, focused, described)
 
     # "Выход" ends the program normally.
     press(wait_for(f"the button '{EXIT}'", lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, EXIT)))
@@ -222,19 +252,43 @@ def main():
 
     pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
 
+    # The names of the objects that took the focus, and the descriptions
+    # announced with the names of their objects.
+    focused = []
+    described = []
+
+    def on_focus(event):
+        try:
+            if event.detail1 == 1:
+                focused.append(event.source.name)
+        except Exception:
+            pass
+
+    def on_description_change(event):
+        try:
+            described.append((event.source.name, event.source.description))
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_description_change, "object:property-change:accessible-description")
+
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([program_path], cwd=workdir, env=env)
     try:
         app = wait_for("the program on the accessibility bus", lambda: next(
             (a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.get_process_id() == program.pid),
             None))
-        drive(app, program, j, eps, expected_diameter, expected_iterations, announced)
+        drive(app, program, j, eps, expected_diameter, expected_iterations, announced, focused, described)
     except Failure as failure:
         print(f"FAILED: {failure}")
         return 1
     finally:
         stop(program)
         pyatspi.Registry.deregisterEventListener(on_name_change, "object:property-change:accessible-name")
+        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+        pyatspi.Registry.deregisterEventListener(on_description_change,
+                                                 "object:property-change:accessible-description")
     print("passed")
     return 0
 

@@ -79,7 +79,19 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
   } cases[] = {
       {"calculation page", f.TabSheet1, [] {},
        {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.RunBtn, f.ClearBtn, f.Edit1, f.Edit2, f.BitBtn1}},
-      {"bearing page", f.TabSheet2, [] {}, {f.StringGrid1, f.StringGrid2, f.StringGrid3}},
+      {"bearing page", f.TabSheet2, [] {}, {f.StringGrid1, f.StringGrid2, f.StringGrid3, f.EditDataBtn}},
+      {"bearing page, a value changed", f.TabSheet2,
+       [&] {
+         f.EditDataAct->trigger();
+         f.StringGrid1->setFocus();
+         Press(Qt::Key_F2);
+         TypeKeys("7");
+         Press(Qt::Key_Return);
+         Settle();  // Qt commits on Enter from the event loop
+         ASSERT_TRUE(f.SaveDataAct->isEnabled());
+         ASSERT_EQ(f.StringGrid1->item(1, 1)->text(), QStringLiteral("7"));
+       },
+       {f.StringGrid1, f.StringGrid2, f.StringGrid3, f.SaveDataBtn, f.RevertDataBtn}},
       {"methods page", f.TabSheet3, [] {}, {f.RadioGroup1Item0, f.RadioGroup2Item0}},
       {"methods page, other methods chosen with the arrows", f.TabSheet3,
        [&] {

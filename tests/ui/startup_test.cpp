@@ -59,11 +59,36 @@ TEST_F(StartupTest, CommandsShowTheirActions) {
   EXPECT_EQ(f.miExit->shortcut(), QKeySequence(Qt::Key_F10));
   EXPECT_EQ(f.miExit->text(), QStringLiteral("Вы&ход"));
   const QList<QAction*> fileMenu = f.miFile->actions();
-  ASSERT_EQ(fileMenu.size(), 4);
+  ASSERT_EQ(fileMenu.size(), 8);
   EXPECT_EQ(fileMenu[0], f.RunAct);
   EXPECT_EQ(fileMenu[1], f.ClearAct);
   EXPECT_TRUE(fileMenu[2]->isSeparator());
-  EXPECT_EQ(fileMenu[3], f.miExit);
+  EXPECT_EQ(fileMenu[3], f.EditDataAct);
+  EXPECT_EQ(fileMenu[4], f.SaveDataAct);
+  EXPECT_EQ(fileMenu[5], f.RevertDataAct);
+  EXPECT_TRUE(fileMenu[6]->isSeparator());
+  EXPECT_EQ(fileMenu[7], f.miExit);
+  // The bearing data commands, shown by their buttons on "Подшипники".
+  const struct {
+    QAction* action;
+    QPushButton* button;
+    const char* caption;
+    const char* hint;
+    bool enabled;
+  } dataCommands[] = {
+      {f.EditDataAct, f.EditDataBtn, "Изменить данные", "Изменить жесткости подшипников", true},
+      {f.SaveDataAct, f.SaveDataBtn, "Сохранить данные", "Сохранить жесткости в файл KordMavren.con", false},
+      {f.RevertDataAct, f.RevertDataBtn, "Отменить изменения", "Вернуть жесткости из файла KordMavren.con", false},
+  };
+  for (const auto& c : dataCommands) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(c.action->text(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(c.button->text(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.hint));
+    EXPECT_EQ(c.action->isEnabled(), c.enabled);
+    EXPECT_EQ(c.button->isEnabled(), c.enabled);
+  }
+  EXPECT_EQ(f.SaveDataAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(f.miHelp->actions(), QList<QAction*>{f.miAbout});
 }
 

@@ -1,0 +1,339 @@
+#include "ui/bearing_data_editor.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <optional>
+
+#include "io/bearing_file_writer.h"
+#include "number/number_text.h"
+#include "ui/cp1251_text.h"
+#include "ui/error_box.h"
+#include "ui/string_grid.h"
+#include "ui/texts.h"
+
+namespace {
+constexpr int kValueRow = 1;
+constexpr int kCellsPerGrid = 3;
+
+bool IsLeavingKey(const QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+QString RefusalOf(const QString& text) {
+  kord::Extended value = 0;
+  try {
+    value = kord::ParseNumber(text.toStdString());
+  } catch (const kord::EConvertError&) {
+    return ui_texts::kBearingValueNotNumber.arg(QStringLiteral("45") + QLatin1Char(kord::DecimalSeparator) +
+                                                QStringLiteral("5"));
+  }
+  if (!(value > 0)) return ui_texts::kBearingValueNotPositive;
+  return QString();
+}
+
+// The cells' editor: a line edit with the cell's whole text (the cell shows
+// only the start of a long one). A value is checked whenever the cell would
+// be left; a refused one is never written into the cell, and the cell stays
+// in edit with the refused text.
+class BearingCellDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  explicit BearingCellDelegate(QTableWidget* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setAccessibleName(ui_texts::kBearingCellName.arg(GridCell(grid_, 0, kValueRow),
+                                                             GridCell(grid_, index.column(), 0)));
+    openEditor_ = editor;
+    openColumn_ = index.column();
+    connect(editor, &QLineEdit::textChanged, this, &BearingCellDelegate::EditorChanged);
+    return editor;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* line = static_cast<QLineEdit*>(editor);
+    if (pendingText_) {
+      line->setText(*pendingText_);
+      pendingText_.reset();
+    } else {
+      line->setText(GridCell(grid_, index.column(), index.row()));
+    }
+  }
+
+  // Every way of committing ends here; a refused value is not written, and
+  // the cell is opened again with it once the view has closed the editor.
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    const QString reason = RefusalOf(text);
+    if (!reason.isEmpty()) {
+      emit const_cast<BearingCellDelegate*>(this)->Refused(index.column(), text, reason, true);
+      return;
+    }
+    SetGridCell(grid_, index.column(), index.row(), text.trimmed());
+    emit const_cast<BearingCellDelegate*>(this)->Accepted();
+  }
+
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+    if (openEditor_ == editor) openEditor_ = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+    emit const_cast<BearingCellDelegate*>(this)->EditorChanged();
+  }
+
+  QLineEdit* OpenEditor() const { return openEditor_; }
+  // The open editor holds a text that is not its cell's.
+  bool EditorDiffers() const {
+    return openEditor_ && openEditor_->text() != GridCell(grid_, openColumn_, kValueRow);
+  }
+  void ReopenWith(const QString& text) const { pendingText_ = text; }
+
+  // The open editor's value goes into its cell; false when it is refused.
+  bool CommitOpenEditor() {
+    QLineEdit* editor = openEditor_;
+    if (!editor) return true;
+    const QString reason = RefusalOf(editor->text());
+    if (!reason.isEmpty()) {
+      emit Refused(openColumn_, editor->text(), reason, false);
+      return false;
+    }
+    emit commitData(editor);
+    emit closeEditor(editor, NoHint);
+    return true;
+  }
+
+  void DropOpenEditor() {
+    if (QLineEdit* editor = openEditor_) emit closeEditor(editor, RevertModelCache);
+  }
+
+ signals:
+  void Refused(int column, const QString& text, const QString& reason, bool reopen);
+  void Accepted();
+  void Cancelled();
+  void EditorChanged();
+
+ protected:
+  // The keys that leave the cell, and the focus going elsewhere, commit the
+  // value: a refused one keeps the editor open and the focus where it goes.
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* editor = qobject_cast<QLineEdit*>(object);
+    if (editor && editor == openEditor_) {
+      const bool leaving = event->type() == QEvent::FocusOut ||
+                           (event->type() == QEvent::KeyPress && IsLeavingKey(static_cast<QKeyEvent*>(event)));
+      if (leaving) {
+        const QString reason = RefusalOf(editor->text());
+        if (!reason.isEmpty()) {
+          emit Refused(openColumn_, editor->text(), reason, false);
+          return event->type() == QEvent::KeyPress;  // the editor still learns that it lost the focus
+        }
+      }
+      if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        emit Cancelled();
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  QTableWidget* grid_;
+  mutable QPointer<QLineEdit> openEditor_;
+  mutable int openColumn_ = 0;
+  mutable std::optional<QString> pendingText_;
+};
+
+BearingDataEditor::BearingDataEditor(const BearingDataControls& controls, QObject* parent)
+    : QObject(parent), controls_(controls) {
+  for (int k = 0; k < 3; ++k) {
+    QTableWidget* grid = controls_.grids[k];
+    auto* delegate = new BearingCellDelegate(grid);
+    delegates_[k] = delegate;
+    grid->setItemDelegate(delegate);
+    connect(delegate, &BearingCellDelegate::Refused, this,
+            [this, k](int column, const QString& text, const QString& reason, bool reopen) {
+              Refuse(k, column, text, reason, reopen);
+            });
+    connect(delegate, &BearingCellDelegate::Accepted, this, [this] { Accept(); });
+    connect(delegate, &BearingCellDelegate::Cancelled, this, [this] { Accept(); });
+    connect(delegate, &BearingCellDelegate::EditorChanged, this, [this] { UpdateState(); });
+    connect(grid, &QTableWidget::itemChanged, this, [this] { UpdateState(); });
+  }
+  UpdateState();
+}
+
+void BearingDataEditor::ShowFileLines(const kord::BearingFileLines& lines) {
+  for (int i = 0; i < 9; ++i) {
+    fileTexts_[i] = DecodeCp1251(QByteArray::fromStdString(lines[static_cast<std::size_t>(i)]));
+    SetGridCell(controls_.grids[i / kCellsPerGrid], i % kCellsPerGrid + 1, kValueRow, fileTexts_[i]);
+  }
+  UpdateState();
+}
+
+bool BearingDataEditor::Modified() const {
+  for (int i = 0; i < 9; ++i) {
+    if (GridCell(controls_.grids[i / kCellsPerGrid], i % kCellsPerGrid + 1, kValueRow) != fileTexts_[i]) return true;
+  }
+  return false;
+}
+
+void BearingDataEditor::EditDataActExecute() {
+  editing_ = true;
+  for (QTableWidget* grid : controls_.grids) {
+    for (int column = 1; column <= kCellsPerGrid; ++column) {
+      QTableWidgetItem* item = grid->item(kValueRow, column);
+      item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    // The first value cell is where Tab into the grid lands; only the grid
+    // with the focus marks it.
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(kValueRow, 1), QItemSelectionModel::NoUpdate);
+  }
+  controls_.pages->setCurrentWidget(controls_.page);
+  controls_.grids[0]->setFocus();
+  UpdateState();
+}
+
+bool BearingDataEditor::SaveDataActExecute() {
+  for (BearingCellDelegate* delegate : delegates_) {
+    if (!delegate->CommitOpenEditor()) {
+      controls_.pages->setCurrentWidget(controls_.page);
+      delegate->OpenEditor()->setFocus();
+      return false;
+    }
+  }
+  if (!CheckAllCells()) return false;
+  kord::BearingFileLines lines;
+  std::array<QString, 9> texts;
+  for (int i = 0; i < 9; ++i) {
+    texts[i] = GridCell(controls_.grids[i / kCellsPerGrid], i % kCellsPerGrid + 1, kValueRow);
+    lines[static_cast<std::size_t>(i)] = EncodeCp1251(texts[i]).toStdString();
+  }
+  kord::WriteBearingFile(lines);
+  fileTexts_ = texts;
+  UpdateState();
+  return true;
+}
+
+// Values the file held before are saved as they stand only when they pass
+// the same check as a typed one: a text that is no stiffness (or that holds
+// a line end of a file saved with the wrong line ends) opens for correction.
+bool BearingDataEditor::CheckAllCells() {
+  for (int i = 0; i < 9; ++i) {
+    QTableWidget* grid = controls_.grids[i / kCellsPerGrid];
+    const int column = i % kCellsPerGrid + 1;
+    const QString text = GridCell(grid, column, kValueRow);
+    const QString reason = RefusalOf(text);
+    if (!reason.isEmpty()) {
+      if (!editing_) EditDataActExecute();
+      Refuse(i / kCellsPerGrid, column, text, reason, true);
+      return false;
+    }
+  }
+  return true;
+}
+
+void BearingDataEditor::RevertDataActExecute() {
+  for (BearingCellDelegate* delegate : delegates_) delegate->DropOpenEditor();
+  for (int i = 0; i < 9; ++i) {
+    SetGridCell(controls_.grids[i / kCellsPerGrid], i % kCellsPerGrid + 1, kValueRow, fileTexts_[i]);
+  }
+  refusal_.clear();
+  UpdateState();
+}
+
+bool BearingDataEditor::ConfirmClose(QWidget* window) {
+  for (BearingCellDelegate* delegate : delegates_) {
+    // A refused text was never a value: it is dropped with the window.
+    if (!delegate->CommitOpenEditor()) delegate->DropOpenEditor();
+  }
+  refusal_.clear();
+  UpdateState();
+  if (!Modified()) return true;
+
+  QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), ui_texts::kSaveBearingDataQuestion,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, window);
+  box.button(QMessageBox::Yes)->setText(ui_texts::kYes);
+  box.button(QMessageBox::No)->setText(ui_texts::kNo);
+  box.button(QMessageBox::Cancel)->setText(ui_texts::kCancel);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.setAccessibleDescription(box.text());
+  switch (box.exec()) {
+    case QMessageBox::Yes: {
+      bool saved = false;
+      RunHandler(window, [&] { saved = SaveDataActExecute(); });
+      return saved;
+    }
+    case QMessageBox::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void BearingDataEditor::Refuse(int grid, int column, const QString& text, const QString& reason, bool reopen) {
+  refusal_ = reason;
+  UpdateState();
+  BearingCellDelegate* delegate = delegates_[grid];
+  if (QLineEdit* editor = delegate->OpenEditor()) editor->setAccessibleDescription(reason);
+  if (!reopen) return;
+  // The view closes the editor after a refused commit: open the cell again,
+  // with the refused text, once it has.
+  QTableWidget* table = controls_.grids[grid];
+  QTimer::singleShot(0, this, [this, table, delegate, column, text, reason] {
+    if (delegate->OpenEditor()) delegate->DropOpenEditor();
+    controls_.pages->setCurrentWidget(controls_.page);
+    table->setFocus();
+    table->setCurrentCell(kValueRow, column);
+    delegate->ReopenWith(text);
+    table->edit(table->model()->index(kValueRow, column));
+    if (QLineEdit* editor = delegate->OpenEditor()) editor->setAccessibleDescription(reason);
+    refusal_ = reason;
+    UpdateState();
+  });
+}
+
+void BearingDataEditor::Accept() {
+  refusal_.clear();
+  UpdateState();
+}
+
+// A value being typed counts as a change already, so that Ctrl+S saves it
+// without leaving the cell first.
+void BearingDataEditor::UpdateState() {
+  bool modified = Modified();
+  for (const BearingCellDelegate* delegate : delegates_) modified = modified || (delegate && delegate->EditorDiffers());
+  controls_.edit->setEnabled(!editing_);
+  controls_.save->setEnabled(modified);
+  controls_.revert->setEnabled(modified);
+  QString message;
+  if (!refusal_.isEmpty()) {
+    message = refusal_;
+  } else if (modified) {
+    message = ui_texts::kBearingDataModified;
+  } else if (editing_) {
+    message = ui_texts::kBearingDataEditHint;
+  }
+  if (controls_.message->text() != message) controls_.message->setText(message);
+}
+
+#include "bearing_data_editor.moc"

@@ -1,0 +1,77 @@
+#pragma once
+// Changing the bearing data on "Подшипники": the nine stiffness cells (row 1,
+// columns 1 to 3 of the three grids) become editable on request, every typed
+// value is checked when its cell is left, and the values are saved to the
+// data file in its own format or set back to what the file holds.
+//
+// The values the window calculates with are always what the cells hold; the
+// editor only knows which of them differ from the file.
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+#include "io/bearing_file.h"
+
+class QAction;
+class QLabel;
+class QTableWidget;
+class QWidget;
+class QTabWidget;
+class BearingCellDelegate;
+
+// Why a typed stiffness cannot be taken, or an empty text when it can: it
+// must be a number by ParseNumber with the current decimal separator, and
+// greater than 0.
+QString RefusalOf(const QString& text);
+
+struct BearingDataControls {
+  std::array<QTableWidget*, 3> grids;
+  QLabel* message;  // the line beside the grids
+  QAction* edit;
+  QAction* save;
+  QAction* revert;
+  QTabWidget* pages;
+  QWidget* page;  // the page of the grids
+};
+
+class BearingDataEditor : public QObject {
+  Q_OBJECT
+
+ public:
+  BearingDataEditor(const BearingDataControls& controls, QObject* parent);
+
+  // Puts the file's lines into the cells; they are what the file holds.
+  void ShowFileLines(const kord::BearingFileLines& lines);
+
+  bool Editing() const { return editing_; }
+  // Some cell differs from the file.
+  bool Modified() const;
+
+  // "Изменить данные": the stiffness cells become editable, and the focus
+  // goes to the first of them.
+  void EditDataActExecute();
+  // "Сохранить данные": false when a value was refused (its cell is then in
+  // edit with the reason); raises EInOutError when the file cannot be
+  // written, and the file then stays as it was.
+  bool SaveDataActExecute();
+  // "Отменить изменения": the cells take the file's values again.
+  void RevertDataActExecute();
+
+  // Asked before the window closes: with unsaved values, whether to save
+  // them. False when the window is to stay open (Cancel, or a failed save,
+  // whose error box has been shown over `window`).
+  bool ConfirmClose(QWidget* window);
+
+ private:
+  void Refuse(int grid, int column, const QString& text, const QString& reason, bool reopen);
+  void Accept();
+  void UpdateState();
+  bool CheckAllCells();
+
+  BearingDataControls controls_;
+  std::array<BearingCellDelegate*, 3> delegates_{};
+  std::array<QString, 9> fileTexts_;
+  QString refusal_;  // why the cell in edit cannot be left; empty when it can
+  bool editing_ = false;
+};

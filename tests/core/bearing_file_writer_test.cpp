@@ -1,0 +1,272 @@
+// Saving the bearing data: every file written is read back by the loader,
+// the new file keeps the old one's permissions and replaces the file a link
+// points to, and every failure leaves the old file whole with no temporary
+// file beside it.
+
+#include "io/bearing_file_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "io/bearing_file.h"
+#include "io/io_error.h"
+#include "support/child_process.h"
+#include "support/file_outcome.h"
+#include "support/open_descriptors.h"
+#include "support/temp_folder.h"
+#include "support/unprivileged_file_access.h"
+
+namespace kord {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+const BearingFileLines kNewLines = {"26", "46,5", "61", "62", "111", "152", "101", "221", "1E3"};
+const std::string kNewText = "26\r\n46,5\r\n61\r\n62\r\n111\r\n152\r\n101\r\n221\r\n1E3\r\n";
+const std::string kOldText = "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n";
+
+// The names in a folder, to show that no temporary file was left behind.
+std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat status;
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return status.st_mode & 07777;
+}
+
+TEST(WriteBearingFile, TheShippedFileComesBackByteForByte) {
+  const TempFolder folder;
+  const std::string path = folder.File(kBearingFileName);
+  WriteBearingFile(ReadBearingFile(KORD_DATA_FILE), path);
+  EXPECT_EQ(ReadBytes(path), ReadBytes(KORD_DATA_FILE));
+}
+
+TEST(WriteBearingFile, WritesNineCrLfLinesThatTheLoaderReadsBack) {
+  const std::string megabyte(1 << 20, '7');
+  const struct {
+    const char* name;
+    BearingFileLines lines;
+  } cases[] = {
+      {"new values", kNewLines},
+      {"spaces and empty lines stay", {" 25", "45 ", "", "", "110", "150", "100", "220", ""}},
+      {"code page 1251 bytes and a NUL pass unchanged",
+       {"\xc4\xe0", std::string("2\0" "5", 3), "\t", "4", "5", "6", "7", "8", "9"}},
+      {"a line of a megabyte", {megabyte, "45", "60", "60", "110", "150", "100", "220", "330"}},
+  };
+  const TempFolder folder;
+  const std::string path = folder.File(kBearingFileName);
+  WriteBytes(path, kOldText);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBearingFile(c.lines, path);
+    std::string expected;
+    for (const std::string& line : c.lines) expected += line + "\r\n";
+    const std::string written = ReadBytes(path);
+    ASSERT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+    EXPECT_TRUE(ReadBearingFile(path) == c.lines);
+    EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{kBearingFileName});
+  }
+}
+
+TEST(WriteBearingFile, KeepsTheOldFilesPermissions) {
+  const TempFolder folder;
+  const std::string path = folder.File(kBearingFileName);
+  for (const mode_t mode : {0600, 0640, 0664, 0604, 0755}) {
+    SCOPED_TRACE(mode);
+    WriteBytes(path, kOldText);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    WriteBearingFile(kNewLines, path);
+    EXPECT_EQ(ModeOf(path), mode);
+    EXPECT_EQ(ReadBytes(path), kNewText);
+  }
+}
+
+TEST(WriteBearingFile, ANewFileGetsTheModeTheUmaskAllows) {
+  const TempFolder folder;
+  const std::string path = folder.File(kBearingFileName);
+  const mode_t saved = ::umask(0);
+  for (const mode_t mask : {022, 077, 002}) {
+    SCOPED_TRACE(mask);
+    std::filesystem::remove(path);
+    ::umask(mask);
+    WriteBearingFile(kNewLines, path);
+    EXPECT_EQ(ModeOf(path), 0666 & ~mask);
+    EXPECT_EQ(::umask(mask), mask) << "the umask was changed";
+  }
+  ::umask(saved);
+  EXPECT_TRUE(ReadBearingFile(path) == kNewLines);
+}
+
+// A data file that is a link (to a shared copy, say) stays a link: the file
+// it points to gets the new values.
+TEST(WriteBearingFile, ReplacesTheFileALinkPointsTo) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder.File("shared"));
+  const std::string target = folder.File("shared/bearings.con");
+  const struct {
+    const char* name;
+    std::function<void(const std::string& link)> makeLink;
+  } cases[] = {
+      {"absolute link", [&](const std::string& link) { std::filesystem::create_symlink(target, link); }},
+      {"relative link",
+       [&](const std::string& link) { std::filesystem::create_symlink("shared/bearings.con", link); }},
+      {"link to a link",
+       [&](const std::string& link) {
+         std::filesystem::create_symlink("bearings.con", folder.File("shared/alias.con"));
+         std::filesystem::create_symlink("shared/alias.con", link);
+       }},
+  };
+  const std::string link = folder.File(kBearingFileName);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(link);
+    std::filesystem::remove(folder.File("shared/alias.con"));
+    WriteBytes(target, kOldText);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    c.makeLink(link);
+    WriteBearingFile(kNewLines, link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target), kNewText);
+    EXPECT_EQ(ModeOf(target), 0640);
+    EXPECT_TRUE(ReadBearingFile(link) == kNewLines);
+  }
+  // A link to a file not yet there makes that file.
+  std::filesystem::remove(link);
+  std::filesystem::remove(folder.File("shared/alias.con"));
+  std::filesystem::remove(target);
+  std::filesystem::create_symlink(target, link);
+  WriteBearingFile(kNewLines, link);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), kNewText);
+  EXPECT_EQ(NamesIn(folder.File("shared")), std::set<std::string>{"bearings.con"});
+}
+
+struct FailureCase {
+  const char* name;
+  // Puts the obstacle in place in the folder; returns the path to save to.
+  std::function<std::string(const TempFolder&)> prepare;
+  BearingFileLines lines;
+  std::string outcome;
+};
+
+std::string SaveOutcome(const BearingFileLines& lines, const std::string& path) {
+  return testing::FileOutcome([&] {
+    WriteBearingFile(lines, path);
+    return std::string("saved");
+  });
+}
+
+TEST(WriteBearingFile, AFailureLeavesTheOldFileWholeAndNoTemporaryFile) {
+  const auto withOldFile = [](const TempFolder& f, const char* sub) {
+    std::filesystem::create_directory(f.File(sub));
+    const std::string path = f.File(std::string(sub) + "/" + kBearingFileName);
+    WriteBytes(path, kOldText);
+    return path;
+  };
+  const FailureCase cases[] = {
+      {"read-only folder",
+       [&](const TempFolder& f) {
+         const std::string path = withOldFile(f, "read-only");
+         EXPECT_EQ(::chmod(f.File("read-only").c_str(), 0555), 0);
+         return path;
+       },
+       kNewLines, "EInOutError 5: File access denied"},
+      {"read-only file in a writable folder",
+       [&](const TempFolder& f) {
+         // The folder lets anybody rename over the file; the file says no.
+         const std::string path = withOldFile(f, "read-only-file");
+         EXPECT_EQ(::chmod(f.File("read-only-file").c_str(), 0777), 0);
+         EXPECT_EQ(::chmod(path.c_str(), 0444), 0);
+         return path;
+       },
+       kNewLines, "EInOutError 5: File access denied"},
+      {"folder removed", [](const TempFolder& f) { return f.File("gone/KordMavren.con"); }, kNewLines,
+       "EInOutError 2: File not found"},
+      {"a directory of that name",
+       [](const TempFolder& f) {
+         std::filesystem::create_directories(f.File("directory/KordMavren.con"));
+         return f.File("directory/KordMavren.con");
+       },
+       kNewLines, "EInOutError 5: File access denied"},
+      {"a link to a FIFO",
+       [](const TempFolder& f) {
+         std::filesystem::create_directory(f.File("fifo"));
+         EXPECT_EQ(::mkfifo(f.File("fifo/pipe").c_str(), 0644), 0);
+         std::filesystem::create_symlink("pipe", f.File("fifo/KordMavren.con"));
+         return f.File("fifo/KordMavren.con");
+       },
+       kNewLines, "EInOutError 5: File access denied"},
+      {"links in a loop",
+       [](const TempFolder& f) {
+         std::filesystem::create_directory(f.File("loop"));
+         std::filesystem::create_symlink("KordMavren.con", f.File("loop/KordMavren.con"));
+         return f.File("loop/KordMavren.con");
+       },
+       kNewLines, "EInOutError 3: Invalid filename"},
+      {"a line with a line end", [&](const TempFolder& f) { return withOldFile(f, "lf"); },
+       {"25\n45", "45", "60", "60", "110", "150", "100", "220", "330"}, "EInOutError 106: Invalid numeric input"},
+      {"a line with a CR", [&](const TempFolder& f) { return withOldFile(f, "cr"); },
+       {"25", "45", "60", "60", "110", "150", "100", "220", "33\r0"}, "EInOutError 106: Invalid numeric input"},
+      {"a line with a Ctrl+Z", [&](const TempFolder& f) { return withOldFile(f, "ctrl-z"); },
+       {"25", "45", "\x1a", "60", "110", "150", "100", "220", "330"}, "EInOutError 106: Invalid numeric input"},
+  };
+  const TempFolder folder;
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = c.prepare(folder);
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const bool hadFolder = std::filesystem::exists(parent);
+    const std::set<std::string> before = hadFolder ? NamesIn(parent) : std::set<std::string>{};
+    std::error_code noFile;
+    const std::string oldBytes = std::filesystem::is_regular_file(path, noFile) ? ReadBytes(path) : "";
+    const long openBefore = testing::OpenDescriptorCount();
+    {
+      const testing::UnprivilegedFileAccess asNobody;
+      EXPECT_EQ(SaveOutcome(c.lines, path), c.outcome);
+    }
+    EXPECT_EQ(testing::OpenDescriptorCount(), openBefore) << "a file was left open";
+    if (hadFolder) {
+      EXPECT_EQ(NamesIn(parent), before);
+    }
+    if (!oldBytes.empty()) {
+      EXPECT_EQ(ReadBytes(path), oldBytes);
+    }
+  }
+  EXPECT_EQ(::chmod(folder.File("read-only").c_str(), 0755), 0);  // for the clean-up
+}
+
+// A write that the system cuts short (a full disk, here the file size limit
+// of the process) must not cut the old file short: it is the temporary file
+// that fails. In a child, whose limit then dies with it.
+TEST(WriteBearingFile, AWriteCutShortLeavesTheOldFileWhole) {
+  const TempFolder folder;
+  const std::string path = folder.File(kBearingFileName);
+  WriteBytes(path, kOldText);
+  const std::string outcome = testing::OutcomeInChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);  // the failing write returns EFBIG instead
+    const rlimit limit{10, 10};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return SaveOutcome(kNewLines, path);
+  });
+  EXPECT_EQ(outcome, "EInOutError 27: I/O error 27");
+  EXPECT_EQ(ReadBytes(path), kOldText);
+  EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{kBearingFileName});
+}
+
+}  // namespace
+}  // namespace kord
