@@ -21,10 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/temp_folder.h"
 #include "io/io_error.h"
-
-extern char** environ;
+#include "support/program_environment.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -41,21 +40,9 @@ bool HoldsOpen(pid_t pid, const std::filesystem::path& path) {
 
 // Starts the program in `folder` with the driver preloaded, its output in `output`.
 pid_t StartProgram(const kord::testing::TempFolder& folder, const std::string& output) {
-  // A sanitizer build keeps its run-time options; the preloaded driver comes
-  // before the sanitizer's run-time, which it must accept.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  std::vector<std::string> settings = {"QT_QPA_PLATFORM=offscreen", "LC_ALL=C",
-                                       std::string("LD_PRELOAD=") + KORD_WINDOW_DRIVER,
-                                       std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"};
-  for (char** variable = environ; *variable; ++variable) {
-    const std::string_view setting(*variable);
-    if (setting.starts_with("UBSAN_OPTIONS=") || setting.starts_with("LSAN_OPTIONS=") || setting.starts_with("PATH=")) {
-      settings.emplace_back(*variable);
-    }
-  }
-  std::vector<char*> env;
-  for (std::string& setting : settings) env.push_back(setting.data());
-  env.push_back(nullptr);
+  std::vector<std::string> settings = kord::testing::OffscreenDrivenSettings(KORD_WINDOW_DRIVER);
+  settings.emplace_back("LC_ALL=C");
+  const kord::testing::ProgramEnvironment env(std::move(settings));
 
   const std::string previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path());
@@ -65,7 +52,7 @@ pid_t StartProgram(const kord::testing::TempFolder& folder, const std::string& o
   char program[] = KORD_PROGRAM;
   char* argv[] = {program, nullptr};
   pid_t pid = -1;
-  const int error = posix_spawn(&pid, program, &actions, nullptr, argv, env.data());
+  const int error = posix_spawn(&pid, program, &actions, nullptr, argv, env.Envp());
   posix_spawn_file_actions_destroy(&actions);
   std::filesystem::current_path(previous);
   return error == 0 ? pid : -1;

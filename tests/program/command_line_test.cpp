@@ -18,9 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/program_environment.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -39,23 +38,13 @@ enum class Display { kNone, kOffscreenDriven };
 Outcome RunProgram(const std::vector<std::string>& arguments, Display display) {
   kord::testing::TempFolder folder;
   std::filesystem::copy_file(KORD_DATA_FILE, folder.Path() / "KordMavren.con");
-  std::vector<std::string> settings = {"LC_ALL=C"};
+  std::vector<std::string> settings = {"LC_ALL=C"};  // neither DISPLAY nor WAYLAND_DISPLAY
   if (display == Display::kOffscreenDriven) {
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    settings.push_back("QT_QPA_PLATFORM=offscreen");
-    settings.push_back(std::string("LD_PRELOAD=") + KORD_WINDOW_DRIVER);
-    settings.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0");
-  }
-  // Neither DISPLAY nor WAYLAND_DISPLAY is passed on.
-  for (char** variable = environ; *variable; ++variable) {
-    const std::string_view setting(*variable);
-    if (setting.starts_with("UBSAN_OPTIONS=") || setting.starts_with("LSAN_OPTIONS=") || setting.starts_with("PATH=")) {
-      settings.emplace_back(*variable);
+    for (std::string& setting : kord::testing::OffscreenDrivenSettings(KORD_WINDOW_DRIVER)) {
+      settings.push_back(std::move(setting));
     }
   }
-  std::vector<char*> env;
-  for (std::string& setting : settings) env.push_back(setting.data());
-  env.push_back(nullptr);
+  const kord::testing::ProgramEnvironment env(std::move(settings));
   std::string program = KORD_PROGRAM;
   std::vector<std::string> words = {program};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -72,7 +61,7 @@ Outcome RunProgram(const std::vector<std::string>& arguments, Display display) {
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path());
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.Envp());
   std::filesystem::current_path(previous);
   posix_spawn_file_actions_destroy(&actions);
   Outcome outcome;
