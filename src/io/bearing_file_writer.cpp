@@ -48,8 +48,9 @@ std::string ResolveLinks(std::string path) {
 }
 
 // The permission bits for the new file: the old file's, which must be
-// writable, or those a newly created file gets. The umask can only be read by setting it; the program
-// has no other threads that create files meanwhile.
+// writable, or those a newly created file gets. The umask can only be read
+// by setting it; the program has no other threads that create files
+// meanwhile.
 mode_t ModeForNewFile(const std::string& target) {
   struct stat status;
   if (::stat(target.c_str(), &status) == 0) {

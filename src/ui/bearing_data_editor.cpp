@@ -182,14 +182,22 @@ BearingDataEditor::BearingDataEditor(const BearingDataControls& controls, QObjec
 void BearingDataEditor::ShowFileLines(const kord::BearingFileLines& lines) {
   for (int i = 0; i < 9; ++i) {
     fileTexts_[i] = DecodeCp1251(QByteArray::fromStdString(lines[static_cast<std::size_t>(i)]));
-    SetGridCell(controls_.grids[i / kCellsPerGrid], i % kCellsPerGrid + 1, kValueRow, fileTexts_[i]);
+    SetValueText(i, fileTexts_[i]);
   }
   UpdateState();
 }
 
+QString BearingDataEditor::ValueText(int i) const {
+  return GridCell(controls_.grids[i / kCellsPerGrid], i % kCellsPerGrid + 1, kValueRow);
+}
+
+void BearingDataEditor::SetValueText(int i, const QString& text) {
+  SetGridCell(controls_.grids[i / kCellsPerGrid], i % kCellsPerGrid + 1, kValueRow, text);
+}
+
 bool BearingDataEditor::Modified() const {
   for (int i = 0; i < 9; ++i) {
-    if (GridCell(controls_.grids[i / kCellsPerGrid], i % kCellsPerGrid + 1, kValueRow) != fileTexts_[i]) return true;
+    if (ValueText(i) != fileTexts_[i]) return true;
   }
   return false;
 }
@@ -224,7 +232,7 @@ bool BearingDataEditor::SaveDataActExecute() {
   kord::BearingFileLines lines;
   std::array<QString, 9> texts;
   for (int i = 0; i < 9; ++i) {
-    texts[i] = GridCell(controls_.grids[i / kCellsPerGrid], i % kCellsPerGrid + 1, kValueRow);
+    texts[i] = ValueText(i);
     lines[static_cast<std::size_t>(i)] = EncodeCp1251(texts[i]).toStdString();
   }
   kord::WriteBearingFile(lines);
@@ -238,13 +246,11 @@ bool BearingDataEditor::SaveDataActExecute() {
 // a line end of a file saved with the wrong line ends) opens for correction.
 bool BearingDataEditor::CheckAllCells() {
   for (int i = 0; i < 9; ++i) {
-    QTableWidget* grid = controls_.grids[i / kCellsPerGrid];
-    const int column = i % kCellsPerGrid + 1;
-    const QString text = GridCell(grid, column, kValueRow);
+    const QString text = ValueText(i);
     const QString reason = RefusalOf(text);
     if (!reason.isEmpty()) {
       if (!editing_) EditDataActExecute();
-      Refuse(i / kCellsPerGrid, column, text, reason, true);
+      Refuse(i / kCellsPerGrid, i % kCellsPerGrid + 1, text, reason, true);
       return false;
     }
   }
@@ -253,9 +259,7 @@ bool BearingDataEditor::CheckAllCells() {
 
 void BearingDataEditor::RevertDataActExecute() {
   for (BearingCellDelegate* delegate : delegates_) delegate->DropOpenEditor();
-  for (int i = 0; i < 9; ++i) {
-    SetGridCell(controls_.grids[i / kCellsPerGrid], i % kCellsPerGrid + 1, kValueRow, fileTexts_[i]);
-  }
+  for (int i = 0; i < 9; ++i) SetValueText(i, fileTexts_[i]);
   refusal_.clear();
   UpdateState();
 }

@@ -68,6 +68,9 @@ class BearingDataEditor : public QObject {
   void Accept();
   void UpdateState();
   bool CheckAllCells();
+  // Value i of the nine, in the file's order: grid i / 3, column i % 3 + 1.
+  QString ValueText(int i) const;
+  void SetValueText(int i, const QString& text);
 
   BearingDataControls controls_;
   std::array<BearingCellDelegate*, 3> delegates_{};
