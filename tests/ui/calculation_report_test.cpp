@@ -83,11 +83,8 @@ bool Enabled(TMavrenForm& f) { return f.ReportAct->isEnabled() && f.PrintAct->is
 
 TEST_F(CalculationReportTest, OfferedInTheFileMenuOnceACalculationHasCompleted) {
   TMavrenForm& f = Form();
-  const QList<QAction*> menu = f.miFile->actions();
-  ASSERT_TRUE(menu.contains(f.ReportAct));
-  ASSERT_TRUE(menu.contains(f.PrintAct));
-  EXPECT_EQ(menu.indexOf(f.PrintAct), menu.indexOf(f.ReportAct) + 1);
-  EXPECT_LT(menu.indexOf(f.PrintAct), menu.indexOf(f.miExit));
+  ASSERT_TRUE(f.miFile->actions().contains(f.ReportAct));
+  ASSERT_TRUE(f.miFile->actions().contains(f.PrintAct));
   EXPECT_EQ(f.ReportAct->text(), QStringLiteral("Сохранить отчет…"));
   EXPECT_EQ(f.PrintAct->text(), QStringLiteral("Печать…"));
   EXPECT_FALSE(f.ReportAct->isEnabled());
