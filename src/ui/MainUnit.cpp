@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
