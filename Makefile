@@ -73,6 +73,7 @@ screenshots: build
 	@rm -rf $(BUILD)/shots && mkdir -p $(BUILD)/shots docs
 	@cp data/KordMavren.con $(BUILD)/shots/
 	cd $(BUILD)/shots && xvfb-run -a -s "-screen 0 1024x768x24" ../tools/make_screenshots $(CURDIR)/docs
+	pdftoppm -png -r 80 -singlefile $(BUILD)/shots/KordMavren.pdf docs/report-page
 
 # Benchmarks in their own Release build (docs/performance.md): the core
 # alone, then the program's start-up and progress under Xvfb. Each prints

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need
 # (librsvg2-bin renders the icon; lintian, appstream and desktop-file-utils
-# check the package), asking apt-get only for the ones that are missing.
+# check the package; poppler-utils reads the saved calculation report back), asking apt-get only for the ones that are missing.
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only
 # `make fuzz` needs.
 set -euo pipefail
@@ -14,6 +14,7 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   dpkg-dev file
   librsvg2-bin lintian appstream desktop-file-utils
+  poppler-utils
 )
 if [[ "${1:-}" == fuzz ]]; then packages+=(clang-14 libclang-rt-14-dev); fi
 

@@ -1,6 +1,7 @@
 // Drives the real window through the states README.md shows and saves a
 // picture of each: the pages, the bearing data being changed, a finished run with its curve and its
-// comparison of arrangements, a stopped run,
+// comparison of arrangements, its calculation report (KordMavren.pdf in the
+// working folder, which `make screenshots` renders), a stopped run,
 // an error box and the About dialog. Run it in a folder that holds KordMavren.con,
 // under a display (xvfb-run) or the offscreen platform; argument: the output
 // folder.
@@ -13,6 +14,7 @@
 
 #include "number/number_text.h"
 #include "ui/MainUnit.h"
+#include "ui/report_file_dialog.h"
 #include "ui/string_grid.h"
 
 namespace {
@@ -87,6 +89,9 @@ int main(int argc, char* argv[]) {
   Save(&form, QStringLiteral("run-finished"));
   SavePage(form, form.TabSheet4, QStringLiteral("page-chart"));
   SavePage(form, form.TabSheet5, QStringLiteral("page-comparison"));
+  // The report of that run, under the name the save dialog suggests.
+  SetReportFileNameAsker([](const QString& suggested) { return suggested; });
+  form.ReportAct->trigger();
   form.PageControl1->setCurrentWidget(form.TabSheet1);
 
   // A simple iteration that does not settle, stopped after a few frames.

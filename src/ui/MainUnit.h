@@ -23,8 +23,13 @@
 //   ClearAct     "Очистить"
 //   Chart1       the residual curve of the last table, on "График"
 //   Comparison1  every support arrangement for the last completed run, on "Сравнение"
+//   ReportAct    "Сохранить отчет…", PrintAct "Печать…": the calculation
+//                report of the last completed run, to a PDF file or a printer
 
 #include <QMainWindow>
+#include <optional>
+
+#include "model/calculation_record.h"
 
 #include "ui/window_progress.h"
 #include "ui/window_selections.h"
@@ -47,6 +52,9 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
 
   QString StatusText() const;
   BearingDataEditor& BearingData() const { return *bearingData_; }
+  // The last calculation that completed, as the window showed it; none
+  // before the first. The calculation report is drawn from it.
+  const std::optional<kord::CalculationRecord>& LastCalculation() const { return lastCalculation_; }
 
   // The clock by which a run's progress is put on screen once a frame;
   // tests set one of their own.
@@ -60,6 +68,8 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void Edit2Change();
   void miExitClick();
   void miAboutClick();
+  void ReportActExecute();
+  void PrintActExecute();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,8 +85,12 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void SetStatusText(const QString& text);
   void ReturnToIdle();
   void RunGuardedCommand();
+  void RecordInputs(kord::CalculationRecord& record) const;
+  void RecordCompletion(kord::CalculationRecord& record, kord::Extended J, kord::Extended Eps, kord::Extended result,
+                        const std::vector<kord::ArrangementOutcome>& comparison) const;
 
   WindowSelections selections_;
+  std::optional<kord::CalculationRecord> lastCalculation_;
   BearingDataEditor* bearingData_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   WindowProgress::ClockSource progressClock_ = &WindowProgress::Clock::now;

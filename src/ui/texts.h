@@ -46,6 +46,39 @@ inline const QString kComparisonDiameterTitle = QStringLiteral("D, мм");
 inline const QString kComparisonIterationsTitle = QStringLiteral("Итераций");
 inline const QString kComparisonMarkedPair = QStringLiteral("выбрана в окне");
 
+// The calculation report. %1 of the headline: the program's version; of the
+// time line: the date and the time of the run's end.
+inline const QString kReportTitle = QStringLiteral("Расчет минимального диаметра шпинделя");
+inline const QString kReportProgram = QStringLiteral("KordMavren, версия %1");
+inline const QString kReportCompleted = QStringLiteral("Расчет завершен %1 в %2");
+inline const QString kReportInputs = QStringLiteral("Исходные данные");
+inline const QString kReportStiffness = QStringLiteral("Заданная жесткость ШУ, даН/мкм");
+inline const QString kReportPrecision = QStringLiteral("Точность расчета");
+inline const QString kReportRear = QStringLiteral("Задняя опора");
+inline const QString kReportFront = QStringLiteral("Передняя опора");
+// %1 the list's name of the arrangement, %2 the count, %3 the bearing type.
+inline const QString kReportSupport = QStringLiteral("%1: подшипников %2, тип %3");
+inline const QString kReportBore = QStringLiteral("Диаметр отверстия в шпинделе, мм");
+inline const QString kReportMethod = QStringLiteral("Интерполяционный метод");
+inline const QString kReportSolver = QStringLiteral("Метод решения уравнения");
+inline const QString kReportSelectionsChanged = QStringLiteral(
+    "Выбор компоновки, отверстия или метода изменен во время расчета; показан выбор на момент завершения.");
+inline const QString kReportBearings = QStringLiteral("Данные подшипников (KordMavren.con, как использованы)");
+inline const QString kReportBearingType = QStringLiteral("Тип подшипника");
+inline const QString kReportResult = QStringLiteral("Результат");
+inline const QString kReportDiameter = QStringLiteral("Расчитанный диаметр, мм");
+inline const QString kReportIterations = QStringLiteral("Количество итераций");
+inline const QString kReportChart = QStringLiteral("Невязка уравнения жесткости (KordMavren.out)");
+inline const QString kReportComparison = QStringLiteral("Сравнение компоновок опор (метод половинного деления)");
+inline const QString kReportComparisonNote = QStringLiteral("Жирным выделена компоновка этого расчета.");
+inline const QString kReportPdfTitle = QStringLiteral("Отчет о расчете диаметра шпинделя");
+
+// «Файл» → «Сохранить отчет…» and «Печать…».
+inline const QString kReportFileName = QStringLiteral("KordMavren.pdf");
+inline const QString kReportSaveCaption = QStringLiteral("Сохранить отчет");
+inline const QString kReportFileFilter = QStringLiteral("Документ PDF (*.pdf)");
+inline const QString kPrintFailed = QStringLiteral("Не удалось начать печать на выбранном принтере");
+
 // Why start-up failed, on standard error and in the error box. When the
 // bearing data cannot be read: %1 the file name, %2 the reason.
 inline const QString kDataFileFailure = QStringLiteral("KordMavren: cannot read \"%1\": %2");

@@ -59,7 +59,7 @@ TEST_F(StartupTest, CommandsShowTheirActions) {
   EXPECT_EQ(f.miExit->shortcut(), QKeySequence(Qt::Key_F10));
   EXPECT_EQ(f.miExit->text(), QStringLiteral("Вы&ход"));
   const QList<QAction*> fileMenu = f.miFile->actions();
-  ASSERT_EQ(fileMenu.size(), 8);
+  ASSERT_EQ(fileMenu.size(), 11);
   EXPECT_EQ(fileMenu[0], f.RunAct);
   EXPECT_EQ(fileMenu[1], f.ClearAct);
   EXPECT_TRUE(fileMenu[2]->isSeparator());
@@ -67,7 +67,10 @@ TEST_F(StartupTest, CommandsShowTheirActions) {
   EXPECT_EQ(fileMenu[4], f.SaveDataAct);
   EXPECT_EQ(fileMenu[5], f.RevertDataAct);
   EXPECT_TRUE(fileMenu[6]->isSeparator());
-  EXPECT_EQ(fileMenu[7], f.miExit);
+  EXPECT_EQ(fileMenu[7], f.ReportAct);
+  EXPECT_EQ(fileMenu[8], f.PrintAct);
+  EXPECT_TRUE(fileMenu[9]->isSeparator());
+  EXPECT_EQ(fileMenu[10], f.miExit);
   // The bearing data commands, shown by their buttons on "Подшипники".
   const struct {
     QAction* action;

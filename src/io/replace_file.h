@@ -1,0 +1,22 @@
+#pragma once
+// Writes a whole file so that a failure at any step leaves the old one as it
+// was and nothing half-written under its name: the bytes go to a temporary
+// file in the same folder, which is flushed to the disk and then renamed
+// over the old one.
+
+#include <string>
+#include <string_view>
+
+namespace kord {
+
+// The new file keeps the old file's permissions (0666 less the umask when
+// there was none); when `path` is a symbolic link, the file it points to is
+// replaced, not the link.
+//
+// Raises EInOutError with the system's errno when any step fails, after
+// removing the temporary file; the old file is then unchanged. Raises code 5
+// when the name belongs to something other than a regular file or to a
+// read-only one.
+void ReplaceFileWith(const std::string& path, std::string_view bytes);
+
+}  // namespace kord

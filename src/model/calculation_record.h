@@ -1,0 +1,64 @@
+#pragma once
+// One completed calculation as the window showed it: what went in, the
+// bearing data it used, what came out, the residual table behind «График»
+// and the rows of «Сравнение». The window fills it when a run completes and
+// draws the calculation report from it alone, so that a saved or printed
+// report says exactly what the window said. Texts are UTF-8, numbers in the
+// decimal separator of the moment the run completed.
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "model/tabulation.h"
+#include "number/extended.h"
+
+namespace kord {
+
+struct RecordedSupport {
+  int listIndex = -1;
+  std::string name;  // as its support list shows it ("1,1")
+  int bearingType = 1;
+  int bearingCount = 0;
+};
+
+// One bearing type as the grids of «Подшипники» held it when the run started.
+struct RecordedBearingType {
+  std::string title;
+  std::array<std::string, 3> diameters;  // mm
+  std::array<std::string, 3> stiffness;  // daN/um per bearing
+};
+
+struct RecordedComparisonRow {
+  std::string rear, front;  // the support lists' names of the pair
+  bool solved = false;
+  std::string diameter, iterations;  // when solved, as the result fields format them
+  std::string reason;                // when not
+  bool windowPair = false;           // the pair the run itself used
+};
+
+struct CalculationRecord {
+  std::chrono::system_clock::time_point completedAt;
+  char decimalSeparator = ',';
+
+  std::string stiffness;  // J, daN/um
+  std::string precision;  // Eps
+  RecordedSupport rear, front;
+  std::string boreText;  // as typed in the bore list
+  int method = -1;  // the interpolation method's index in its list
+  std::string methodName;
+  std::string solverName;
+  // The selections are read at every step, and the user may change them
+  // while a run goes on: the record holds those of its end.
+  bool selectionsChangedDuringRun = false;
+  std::array<RecordedBearingType, 3> bearings;
+
+  std::string diameter;    // as the result field showed it
+  Extended diameterValue = 0;
+  std::string iterations;  // as the iteration field showed it
+  Tabulation tabulation{};
+  std::vector<RecordedComparisonRow> comparison;
+};
+
+}  // namespace kord

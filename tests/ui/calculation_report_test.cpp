@@ -1,0 +1,357 @@
+// The calculation report of «Файл»: offered once a calculation has completed,
+// saved as a PDF whose text holds every input and the result and whose page
+// renders, never left half-written, and printed through the print dialog.
+// The PDF is read back with poppler's tools, as a user's viewer would.
+
+#include <sys/stat.h>
+
+#include <QDateTime>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "number/number_text.h"
+#include "support/unprivileged_file_access.h"
+#include "support/window_fixture.h"
+#include "ui/calculation_report.h"
+#include "ui/report_file_dialog.h"
+#include "ui/string_grid.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs one of poppler's tools and returns its standard output. The set-up
+// installs them: a missing tool fails the test, it does not skip it.
+QByteArray RunTool(const QString& tool, const QStringList& arguments) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty()) {
+    ADD_FAILURE() << tool.toStdString() << " is missing: scripts/install-deps.sh installs it (poppler-utils)";
+    return {};
+  }
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    ADD_FAILURE() << tool.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+  }
+  return process.readAllStandardOutput();
+}
+
+// The text of a PDF with its lines laid out as on the page. Columns are set
+// apart by runs of spaces, whose length depends on the resolution: one space
+// stands for any run.
+QString PdfText(const std::string& path) {
+  QString text = QString::fromUtf8(RunTool(
+      QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")}));
+  return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+
+class CalculationReportTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    SetReportFileNameAsker([this](const QString& suggested) {
+      suggestions_ << suggested;
+      return answer_;
+    });
+  }
+  void TearDown() override {
+    SetReportFileNameAsker({});
+    WindowTest::TearDown();
+  }
+
+  // «Сохранить отчет…» with `path` chosen in the save dialog.
+  void SaveReportAs(const std::string& path) {
+    answer_ = QString::fromStdString(path);
+    Form().ReportAct->trigger();
+    Settle();
+  }
+
+  QStringList suggestions_;
+  QString answer_;
+};
+
+bool Enabled(TMavrenForm& f) { return f.ReportAct->isEnabled() && f.PrintAct->isEnabled(); }
+
+TEST_F(CalculationReportTest, OfferedInTheFileMenuOnceACalculationHasCompleted) {
+  TMavrenForm& f = Form();
+  ASSERT_TRUE(f.miFile->actions().contains(f.ReportAct));
+  ASSERT_TRUE(f.miFile->actions().contains(f.PrintAct));
+  EXPECT_EQ(f.ReportAct->text(), QStringLiteral("Сохранить отчет…"));
+  EXPECT_EQ(f.PrintAct->text(), QStringLiteral("Печать…"));
+  EXPECT_FALSE(f.ReportAct->isEnabled());
+  EXPECT_FALSE(f.PrintAct->isEnabled());
+
+  {
+    SCOPED_TRACE("a stopped run");
+    StartEndlessIteration(f);
+    QTimer::singleShot(50, [&] { QTest::mouseClick(f.RunBtn, Qt::LeftButton); });
+    ClickRun();
+    EXPECT_FALSE(f.ReportAct->isEnabled());
+    EXPECT_FALSE(f.PrintAct->isEnabled());
+  }
+  {
+    SCOPED_TRACE("a failed run");
+    f.RadioGroup2Item0->click();
+    SetInputs(f, "1000", "0,1");
+    RunExpectingErrorBox();
+    EXPECT_FALSE(f.ReportAct->isEnabled());
+    EXPECT_FALSE(f.PrintAct->isEnabled());
+  }
+  // A disabled command does nothing, from the keyboard either.
+  QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+  f.ReportAct->trigger();
+  EXPECT_TRUE(suggestions_.isEmpty());
+
+  SetInputs(f, "100", "0,01");
+  ClickRun();
+  EXPECT_TRUE(Enabled(f));
+  // Clear and inputs typed since leave the report of that run on offer.
+  f.ClearAct->trigger();
+  SetInputs(f, "7", "");
+  EXPECT_TRUE(Enabled(f));
+}
+
+struct SavedCase {
+  const char* name;
+  char separator;
+  const char* stiffness;
+  const char* precision;
+  int rear, front;
+  const char* bore;
+  int method, solver;  // ids in their button groups
+  QStringList supports;  // as the report names the arrangements
+};
+
+// The saved file: a one-page A4 PDF whose text holds every input, the
+// bearing data, the result and the comparison, in the run's separator,
+// and whose page renders with the chart drawn in lines, not as a picture.
+TEST_F(CalculationReportTest, SavedPdfHoldsEveryInputAndTheResult) {
+  const SavedCase cases[] = {
+      {"comma, bisection, Lagrange", ',', "100", "0,001", 2, 3, "0", 0, 0,
+       {QStringLiteral("3: подшипников 1, тип 3"), QStringLiteral("3: подшипников 1, тип 3")}},
+      {"point, simple iteration, Newton, a bore", '.', "60.5", "0.0001", 0, 2, "20", 1, 1,
+       {QStringLiteral("1,1: подшипников 2, тип 1"), QStringLiteral("2,2: подшипников 2, тип 2")}},
+  };
+  TMavrenForm& f = Form();
+  for (const SavedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    kord::DecimalSeparator = c.separator;
+    f.ComboBox1->setCurrentIndex(c.rear);
+    f.ComboBox2->setCurrentIndex(c.front);
+    f.ComboBox3->setEditText(QString::fromUtf8(c.bore));
+    f.RadioGroup1Buttons->button(c.method)->click();
+    f.RadioGroup2Buttons->button(c.solver)->click();
+    SetInputs(f, c.stiffness, c.precision);
+    ClickRun();
+    ASSERT_FALSE(f.Edit3->text().isEmpty());
+    const QString diameter = f.Edit3->text();
+    const QString iterations = f.Edit4->text();
+    const QString method = f.RadioGroup1Buttons->button(c.method)->text();
+    const QString solver = f.RadioGroup2Buttons->button(c.solver)->text();
+    // Typed after the run: the report is of the run.
+    SetInputs(f, "77", "5");
+    f.ComboBox3->setEditText(QStringLiteral("40"));
+
+    suggestions_.clear();
+    const std::string path = folder_.File("отчет.pdf");
+    SaveReportAs(path);
+    ASSERT_EQ(suggestions_, QStringList{QString::fromStdString(folder_.File("KordMavren.pdf"))});
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(kord::testing::ReadBytes(path).substr(0, 5), "%PDF-");
+
+    const QString text = PdfText(path);
+    const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {QString::fromStdString(path)}));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    const QDateTime completed = QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+        f.LastCalculation()->completedAt.time_since_epoch()).count());
+    QStringList expected = {
+        QStringLiteral("Расчет минимального диаметра шпинделя"),
+        QStringLiteral("KordMavren, версия 1.0"),
+        completed.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" в ") +
+            completed.toString(QStringLiteral("HH:mm:ss")),
+        QStringLiteral("Заданная жесткость ШУ, даН/мкм ") + QString::fromUtf8(c.stiffness),
+        QStringLiteral("Точность расчета ") + QString::fromUtf8(c.precision),
+        QStringLiteral("Задняя опора ") + c.supports[0],
+        QStringLiteral("Передняя опора ") + c.supports[1],
+        QStringLiteral("Диаметр отверстия в шпинделе, мм ") + QString::fromUtf8(c.bore),
+        QStringLiteral("Интерполяционный метод ") + method,
+        QStringLiteral("Метод решения уравнения ") + solver,
+        QStringLiteral("Расчитанный диаметр, мм ") + diameter,
+        QStringLiteral("Количество итераций ") + iterations,
+        QStringLiteral("D, мм"),
+        QStringLiteral("F, мкм/даН"),
+        QStringLiteral("Сравнение компоновок опор"),
+    };
+    // The bearing data as the grids held it.
+    for (const QTableWidget* grid : {f.StringGrid1, f.StringGrid2, f.StringGrid3}) {
+      for (int row = 0; row < 2; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column) cells << GridCell(grid, column, row);
+        expected << cells.join(QLatin1Char(' '));
+      }
+    }
+    for (const QString& line : expected) EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\nin:\n"
+                                                                          << text.toStdString();
+    // Every row of «Сравнение».
+    for (const kord::RecordedComparisonRow& row : f.LastCalculation()->comparison) {
+      const QString tail = row.solved ? QString::fromStdString(row.diameter + " " + row.iterations)
+                                      : QString::fromStdString(row.reason).section(QLatin1Char(' '), 0, 2);
+      EXPECT_TRUE(text.contains(QString::fromStdString(row.rear + " " + row.front + " ") + tail))
+          << row.rear << " " << row.front << " " << tail.toStdString();
+    }
+
+    // The chart is lines and text: no picture is embedded anywhere.
+    const QString images =
+        QString::fromUtf8(RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(path)}));
+    EXPECT_EQ(images.count(QLatin1Char('\n')), 2) << "only the list's heading:\n" << images.toStdString();
+
+    // The page renders: at 40 dpi an A4 page, white, with black text, the
+    // blue curve and the red marker on it.
+    const std::string prefix = folder_.File("page");
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                         QString::fromStdString(path), QString::fromStdString(prefix)});
+    const QImage page(QString::fromStdString(prefix + ".png"));
+    ASSERT_FALSE(page.isNull()) << "pdftoppm rendered no page";
+    EXPECT_NEAR(page.width(), 210 / 25.4 * 40, 2);
+    EXPECT_NEAR(page.height(), 297 / 25.4 * 40, 2);
+    int dark = 0, blue = 0, red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor pixel = page.pixelColor(x, y);
+        if (pixel.lightness() < 100) ++dark;
+        if (pixel.blue() > 150 && pixel.red() < 120 && pixel.green() < 120) ++blue;
+        if (pixel.red() > 150 && pixel.blue() < 120 && pixel.green() < 120) ++red;
+      }
+    }
+    EXPECT_GT(dark, 300) << "no text on the page";
+    EXPECT_GT(blue, 40) << "no curve";
+    EXPECT_GT(red, 5) << "no marker";
+    EXPECT_EQ(page.pixelColor(2, 2), QColor(Qt::white));
+    fs::remove(prefix + ".png");
+    fs::remove(path);
+  }
+}
+
+// A file that cannot be written: the error box with the file error's
+// message, and nothing left in the folder, under the chosen name or another.
+TEST_F(CalculationReportTest, AnUnwritableTargetShowsTheBoxAndLeavesNothing) {
+  TMavrenForm& f = Form();
+  SetInputs(f, "100", "0,01");
+  ClickRun();
+  ASSERT_TRUE(Enabled(f));
+  const fs::path target = folder_.Path() / "closed" / "KordMavren.pdf";
+  std::unique_ptr<kord::testing::UnprivilegedFileAccess> asNobody;
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    const char* message;
+  } cases[] = {
+      {"a read-only folder",
+       [&] {
+         fs::create_directory(target.parent_path());
+         ASSERT_EQ(::chmod(target.parent_path().c_str(), 0555), 0);
+         asNobody = std::make_unique<kord::testing::UnprivilegedFileAccess>();
+       },
+       "File access denied."},
+      {"a folder that is not there", [&] {}, "File not found."},
+      {"a folder under the chosen name",
+       [&] {
+         fs::create_directories(target);
+         fs::create_directory(target / "inside");
+       },
+       "File access denied."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    std::vector<fs::path> before;
+    if (fs::exists(target.parent_path())) {
+      for (const auto& entry : fs::recursive_directory_iterator(target.parent_path())) before.push_back(entry.path());
+    }
+    ErrorBoxSeen seen;
+    watcher_->Expect(ReadErrorBox(&seen));
+    SaveReportAs(target.string());
+    asNobody.reset();
+    EXPECT_EQ(seen.text.toStdString(), c.message);
+    EXPECT_EQ(seen.caption, QStringLiteral("Расчет диаметра шпинделя"));
+    EXPECT_TRUE(seen.criticalIcon);
+    std::vector<fs::path> after;
+    if (fs::exists(target.parent_path())) {
+      for (const auto& entry : fs::recursive_directory_iterator(target.parent_path())) after.push_back(entry.path());
+    }
+    EXPECT_EQ(after, before) << "something was left behind";
+    if (fs::exists(target.parent_path())) {
+      fs::permissions(target.parent_path(), fs::perms(0755));
+      fs::remove_all(target.parent_path());
+    }
+  }
+  // The window goes on: the same report saves where it can.
+  SaveReportAs(folder_.File("KordMavren.pdf"));
+  EXPECT_TRUE(fs::exists(folder_.File("KordMavren.pdf")));
+}
+
+// A report saved over an existing file replaces it whole; cancelling the
+// dialog writes nothing.
+TEST_F(CalculationReportTest, SavingReplacesAnOldReportAndCancellingWritesNothing) {
+  TMavrenForm& f = Form();
+  SetInputs(f, "100", "0,01");
+  ClickRun();
+  const std::string path = folder_.File("KordMavren.pdf");
+  kord::testing::WriteBytes(path, "an old report");
+  SaveReportAs("");
+  EXPECT_EQ(kord::testing::ReadBytes(path), "an old report");
+  SaveReportAs(path);
+  EXPECT_EQ(kord::testing::ReadBytes(path).substr(0, 5), "%PDF-");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), {}), 3) << "a temporary file was left";
+}
+
+// «Печать…» opens the print dialog; cancelled, it prints nothing. Printed to
+// a PDF file, the page says what the saved report says.
+TEST_F(CalculationReportTest, PrintOpensThePrintDialogAndPrintsTheSameReport) {
+  TMavrenForm& f = Form();
+  SetInputs(f, "100", "0,01");
+  ClickRun();
+  ASSERT_TRUE(Enabled(f));
+
+  bool opened = false;
+  watcher_->Expect([&](QWidget* dialog) {
+    opened = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  f.PrintAct->trigger();
+  Settle();
+  EXPECT_TRUE(opened);
+
+  const std::string printed = folder_.File("printed.pdf");
+  watcher_->Expect([&](QWidget* dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(dialog);
+    ASSERT_NE(print, nullptr);
+    print->printer()->setOutputFormat(QPrinter::PdfFormat);
+    print->printer()->setOutputFileName(QString::fromStdString(printed));
+    // The dialog's own file field, where the platform's dialog has one.
+    for (QLineEdit* field : print->findChildren<QLineEdit*>(QStringLiteral("filename"))) {
+      field->setText(QString::fromStdString(printed));
+    }
+    print->accept();
+  });
+  f.PrintAct->trigger();
+  Settle();
+  ASSERT_TRUE(fs::exists(printed)) << "nothing was printed to the file";
+  const std::string saved = folder_.File("saved.pdf");
+  SaveReportAs(saved);
+  EXPECT_EQ(PdfText(printed).toStdString(), PdfText(saved).toStdString());
+}
+
+}  // namespace
