@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need
 # (librsvg2-bin renders the icon; lintian, appstream and desktop-file-utils
-# check the package; poppler-utils reads the saved calculation report back), asking apt-get only for the ones that are missing.
+# check the package; poppler-utils reads the saved calculation report back),
+# asking apt-get only for the ones that are missing.
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only
 # `make fuzz` needs.
 set -euo pipefail
