@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need
 # (librsvg2-bin renders the icon; lintian, appstream and desktop-file-utils
-# check the package; poppler-utils reads the saved calculation report back),
+# check the package; poppler-utils reads the saved calculation report back;
+# qt6-translations-l10n puts Qt's own dialogs in Russian),
 # asking apt-get only for the ones that are missing.
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only
 # `make fuzz` needs.
@@ -10,6 +11,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0

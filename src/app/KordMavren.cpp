@@ -9,6 +9,7 @@
 #include "ui/MainUnit.h"
 #include "ui/decimal_separator_sync.h"
 #include "ui/program_icon.h"
+#include "ui/qt_translations.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (const auto status = RejectUnknownArguments(app.arguments())) return *status;
   QApplication::setWindowIcon(ProgramIcon());
+  InstallQtTranslations(app);
   ReadDecimalSeparatorFromSystem();
   TMavrenForm form;
   if (form.TerminationRequested()) return 1;  // no bearing data; the error box has said why

@@ -28,6 +28,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 echo "$depends" | grep -q 'libqt6widgets6' || fail "no Qt dependency"
 echo "$depends" | grep -q 'fonts-liberation2' || fail "no font dependency"
+dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-translations-l10n' || fail "Qt's translations not recommended"
 id=org.example.kordmavren
 for f in usr/bin/kordmavren usr/lib/kordmavren/KordMavren usr/share/kordmavren/KordMavren.con \
          usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \

@@ -1,16 +1,20 @@
 // Entry of the window suites: one QApplication on the offscreen platform with
-// a pinned locale, so that no desktop setting changes what the tests see.
+// a pinned locale, so that no desktop setting changes what the tests see, and
+// Qt's own texts in Russian, as the program has them.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLocale>
 
+#include "ui/qt_translations.h"
+
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("LC_ALL", "C");
   QLocale::setDefault(QLocale::c());
   QApplication app(argc, argv);
+  InstallQtTranslations(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -36,9 +36,12 @@ TEST_F(StartupTest, UndoInInputFieldsFindsNothingAfterStartUp) {
   for (QLineEdit* field : {f.Edit1, f.Edit2}) {
     SCOPED_TRACE(field->objectName().toStdString());
     const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-    QAction* undo = nullptr;  // Qt 6.4 gives the menu's actions no names; the test runs untranslated
+    // Qt 6.4 gives the menu's actions no names: Undo is the one its text
+    // gives the undo shortcut, whatever the language.
+    const QString undoKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+    QAction* undo = nullptr;
     for (QAction* action : menu->actions()) {
-      if (action->text().startsWith(QStringLiteral("&Undo"))) undo = action;
+      if (action->text().endsWith(undoKey)) undo = action;
     }
     ASSERT_NE(undo, nullptr);
     EXPECT_FALSE(undo->isEnabled());
