@@ -5,10 +5,14 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -300,6 +304,74 @@ TEST_F(CalculationReportTest, AnUnwritableTargetShowsTheBoxAndLeavesNothing) {
   // The window goes on: the same report saves where it can.
   SaveReportAs(folder_.File("KordMavren.pdf"));
   EXPECT_TRUE(fs::exists(folder_.File("KordMavren.pdf")));
+}
+
+// The save dialog itself (Qt's own on the offscreen platform, as on a desktop
+// without one): it opens in the working folder proposing KordMavren.pdf, a
+// name typed without an extension gets ".pdf", and an existing file is
+// replaced only once the user has agreed.
+TEST_F(CalculationReportTest, SaveDialogCompletesTheNameAndAsksBeforeReplacing) {
+  SetReportFileNameAsker({});
+  TMavrenForm& f = Form();
+  SetInputs(f, "100", "0,01");
+  ClickRun();
+  kord::testing::WriteBytes(folder_.File("старый.pdf"), "an old report");
+
+  // Expects the dialog: types `name` into it and presses its save button.
+  // A question the dialog asks then, from within that press, goes to
+  // `answer`, which says whether it was asked.
+  const auto typeIntoDialog = [&](const QString& name, QString* folder, QString* proposed,
+                                  std::function<void(QMessageBox*)> answer = {}) {
+    watcher_->Expect([=](QWidget* dialog) {
+      auto* files = qobject_cast<QFileDialog*>(dialog);
+      ASSERT_NE(files, nullptr);
+      EXPECT_EQ(files->windowTitle(), QStringLiteral("Сохранить отчет"));
+      if (folder) *folder = files->directory().absolutePath();
+      auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* buttons = files->findChild<QDialogButtonBox*>();
+      ASSERT_NE(field, nullptr);
+      ASSERT_NE(buttons, nullptr);
+      if (proposed) *proposed = field->text();
+      field->setText(name);  // keyClicks types Latin letters only
+      // The watcher waits for this handler: a timer of its own meets the
+      // question.
+      if (answer) {
+        QTimer::singleShot(100, files, [answer] {
+          answer(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        });
+      }
+      buttons->button(QDialogButtonBox::Save)->click();
+      // Refused, the dialog stays open for another name: cancelled here.
+      if (files->isVisible()) files->reject();
+    });
+  };
+  const auto save = [&] {
+    f.ReportAct->trigger();
+    Settle();
+  };
+
+  QString folder, proposed;
+  typeIntoDialog(QStringLiteral("отчет"), &folder, &proposed);
+  save();
+  EXPECT_EQ(folder.toStdString(), folder_.Path().string());
+  EXPECT_EQ(proposed, QStringLiteral("KordMavren.pdf"));
+  EXPECT_EQ(kord::testing::ReadBytes(folder_.File("отчет.pdf")).substr(0, 5), "%PDF-");
+  EXPECT_FALSE(fs::exists(folder_.File("отчет")));
+
+  // An existing name, typed without its extension: the dialog asks first.
+  for (const bool agreed : {false, true}) {
+    SCOPED_TRACE(agreed ? "replace agreed" : "replace refused");
+    bool asked = false;
+    typeIntoDialog(QStringLiteral("старый"), nullptr, nullptr, [&](QMessageBox* question) {
+      ASSERT_NE(question, nullptr) << "no question before the file is replaced";
+      asked = question->text().contains(QStringLiteral("старый.pdf"));
+      question->button(agreed ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    save();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(watcher_->PendingExpectations(), 0);
+    EXPECT_EQ(kord::testing::ReadBytes(folder_.File("старый.pdf")).substr(0, 5), agreed ? "%PDF-" : "an ol");
+  }
 }
 
 // A report saved over an existing file replaces it whole; cancelling the
