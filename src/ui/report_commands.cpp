@@ -1,0 +1,110 @@
+// The window's part in the calculation report: the record of each completed
+// run, filled from what the window showed, and the two commands that save
+// it as PDF and print it.
+
+#include "ui/MainUnit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "io/replace_file.h"
+#include "model/arrangement_comparison.h"
+#include "model/bearing_table.h"
+#include "number/number_text.h"
+#include "ui/calculation_report.h"
+#include "ui/report_file_dialog.h"
+#include "ui/string_grid.h"
+#include "ui/texts.h"
+
+// What the run starts from: the grids just copied into the bearing table and
+// the selections, to be compared with those at its end.
+void TMavrenForm::RecordInputs(kord::CalculationRecord& record) const {
+  const QTableWidget* grids[] = {StringGrid1, StringGrid2, StringGrid3};
+  const QLabel* titles[] = {Label1, Label2, Label3};
+  for (std::size_t type = 0; type < 3; ++type) {
+    kord::RecordedBearingType& bearing = record.bearings[type];
+    bearing.title = titles[type]->text().toStdString();
+    for (int column = 1; column <= 3; ++column) {
+      bearing.diameters[static_cast<std::size_t>(column - 1)] = GridCell(grids[type], column, 0).toStdString();
+      bearing.stiffness[static_cast<std::size_t>(column - 1)] = GridCell(grids[type], column, 1).toStdString();
+    }
+  }
+  record.rear.listIndex = selections_.RearArrangementIndex();
+  record.front.listIndex = selections_.FrontArrangementIndex();
+  record.boreText = selections_.BoreText();
+  record.method = selections_.InterpolationMethodIndex();
+}
+
+void TMavrenForm::RecordCompletion(kord::CalculationRecord& record, kord::Extended J, kord::Extended Eps,
+                                   kord::Extended result,
+                                   const std::vector<kord::ArrangementOutcome>& comparison) const {
+  record.completedAt = std::chrono::system_clock::now();
+  record.decimalSeparator = kord::DecimalSeparator;
+  record.stiffness = kord::FormatNumber(J);
+  record.precision = kord::FormatNumber(Eps);
+
+  const int rear = selections_.RearArrangementIndex();
+  const int front = selections_.FrontArrangementIndex();
+  const int method = selections_.InterpolationMethodIndex();
+  record.selectionsChangedDuringRun = record.rear.listIndex != rear || record.front.listIndex != front ||
+                                      record.boreText != selections_.BoreText() ||
+                                      record.method != method;
+  const auto support = [](kord::RecordedSupport& recorded, const QComboBox* list, kord::Support which, int index) {
+    recorded.listIndex = index;
+    recorded.name = list->itemText(index).toStdString();
+    const kord::Arrangement arrangement = kord::SupportArrangement(which, index);
+    recorded.bearingType = arrangement.bearingType;
+    recorded.bearingCount = arrangement.count;
+  };
+  support(record.rear, ComboBox1, kord::Support::Rear, rear);
+  support(record.front, ComboBox2, kord::Support::Front, front);
+  record.boreText = selections_.BoreText();
+  record.method = method;
+  const QAbstractButton* methodButton = RadioGroup1Buttons->button(method);
+  record.methodName = methodButton ? methodButton->text().toStdString() : std::string();
+
+  record.diameter = Edit3->text().toStdString();
+  record.diameterValue = result;
+  record.iterations = Edit4->text().toStdString();
+
+  // The rows as «Сравнение» shows them.
+  for (const kord::ArrangementOutcome& outcome : comparison) {
+    kord::RecordedComparisonRow row;
+    row.rear = ComboBox1->itemText(outcome.rear).toStdString();
+    row.front = ComboBox2->itemText(outcome.front).toStdString();
+    row.solved = outcome.solved;
+    if (outcome.solved) {
+      row.diameter = kord::FormatNumber(outcome.diameter);
+      row.iterations = kord::IntToStr(outcome.iterations);
+    } else {
+      row.reason = outcome.message;
+    }
+    row.windowPair = outcome.rear == rear && outcome.front == front;
+    record.comparison.push_back(std::move(row));
+  }
+}
+
+// The report goes to a temporary file beside the chosen one, which replaces
+// it once complete: a failure leaves nothing half-written under its name.
+void TMavrenForm::ReportActExecute() {
+  if (!lastCalculation_) return;
+  const kord::CalculationRecord record = *lastCalculation_;
+  const QString path = AskReportFileName(this, QDir::current().absoluteFilePath(ui_texts::kReportFileName));
+  if (path.isEmpty()) return;
+  const QByteArray pdf = CalculationReportPdf(record);
+  kord::ReplaceFileWith(QFile::encodeName(path).toStdString(),
+                        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+void TMavrenForm::PrintActExecute() {
+  if (!lastCalculation_) return;
+  const kord::CalculationRecord record = *lastCalculation_;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(ui_texts::kReportPdfTitle);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!DrawCalculationReport(printer, record)) throw kord::Error(ui_texts::kPrintFailed.toStdString());
+}
+
