@@ -240,8 +240,6 @@ void TMavrenForm::RunActExecute() {
     Chart1->ShowNoCurve();  // an unfinished table is no curve
     record.tabulation = kord::WriteTabulationFile(selections_, J);
     Chart1->ShowCurve(record.tabulation);
-    record.solverName = RadioGroup2Buttons->checkedButton() ? RadioGroup2Buttons->checkedButton()->text().toStdString()
-                                                            : std::string();
     switch (RadioGroup2Buttons->checkedId()) {
       case kord::kBisection:
         result = kord::SolveBisection(selections_, progress, J, Eps);

@@ -18,8 +18,8 @@
 #include "ui/string_grid.h"
 #include "ui/texts.h"
 
-// What the run starts from: the grids just copied into the bearing table and
-// the selections, to be compared with those at its end.
+// What the run starts from: the grids just copied into the bearing table, the
+// solver, and the selections, to be compared with those at its end.
 void TMavrenForm::RecordInputs(kord::CalculationRecord& record) const {
   const QTableWidget* grids[] = {StringGrid1, StringGrid2, StringGrid3};
   const QLabel* titles[] = {Label1, Label2, Label3};
@@ -35,6 +35,9 @@ void TMavrenForm::RecordInputs(kord::CalculationRecord& record) const {
   record.front.listIndex = selections_.FrontArrangementIndex();
   record.boreText = selections_.BoreText();
   record.method = selections_.InterpolationMethodIndex();
+  // Read once, as the run reads it, before the solver starts.
+  const QAbstractButton* solver = RadioGroup2Buttons->checkedButton();
+  record.solverName = solver ? solver->text().toStdString() : std::string();
 }
 
 void TMavrenForm::RecordCompletion(kord::CalculationRecord& record, kord::Extended J, kord::Extended Eps,
@@ -69,20 +72,23 @@ void TMavrenForm::RecordCompletion(kord::CalculationRecord& record, kord::Extend
   record.diameterValue = result;
   record.iterations = Edit4->text().toStdString();
 
-  // The rows as «Сравнение» shows them.
-  for (const kord::ArrangementOutcome& outcome : comparison) {
-    kord::RecordedComparisonRow row;
-    row.rear = ComboBox1->itemText(outcome.rear).toStdString();
-    row.front = ComboBox2->itemText(outcome.front).toStdString();
-    row.solved = outcome.solved;
-    if (outcome.solved) {
-      row.diameter = kord::FormatNumber(outcome.diameter);
-      row.iterations = kord::IntToStr(outcome.iterations);
+  // The rows as «Сравнение» shows them, read from its table, so that the
+  // report cannot format them otherwise.
+  const QTableWidget& table = *Comparison1->Table();
+  const auto text = [&table](int row, int column) { return table.item(row, column)->text().toStdString(); };
+  for (int row = 0; row < table.rowCount(); ++row) {
+    kord::RecordedComparisonRow recorded;
+    recorded.rear = text(row, 0);
+    recorded.front = text(row, 1);
+    recorded.solved = comparison[static_cast<std::size_t>(row)].solved;
+    if (recorded.solved) {
+      recorded.diameter = text(row, 2);
+      recorded.iterations = text(row, 3);
     } else {
-      row.reason = outcome.message;
+      recorded.reason = text(row, 2);
     }
-    row.windowPair = outcome.rear == rear && outcome.front == front;
-    record.comparison.push_back(std::move(row));
+    recorded.windowPair = row == Comparison1->MarkedRow();
+    record.comparison.push_back(std::move(recorded));
   }
 }
 
