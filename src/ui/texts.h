@@ -64,7 +64,6 @@ inline const QString kReportSolver = QStringLiteral("Метод решения �
 inline const QString kReportSelectionsChanged = QStringLiteral(
     "Выбор компоновки, отверстия или метода изменен во время расчета; показан выбор на момент завершения.");
 inline const QString kReportBearings = QStringLiteral("Данные подшипников (KordMavren.con, как использованы)");
-inline const QString kReportBearingType = QStringLiteral("Тип подшипника");
 inline const QString kReportResult = QStringLiteral("Результат");
 inline const QString kReportDiameter = QStringLiteral("Расчитанный диаметр, мм");
 inline const QString kReportIterations = QStringLiteral("Количество итераций");

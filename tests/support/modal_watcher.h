@@ -2,6 +2,9 @@
 // Watches for modal dialogs while a test drives the window. A test says which
 // dialogs it expects, in order, with a handler that reads and closes each; a
 // dialog nobody expected is closed and recorded, and fails the test.
+// A dialog that opens from within a handler (a question asked by the dialog
+// the handler closes) is not seen: the watcher's timer waits for the
+// handler to return. The handler meets such a dialog with a timer of its own.
 
 #include <QString>
 #include <QStringList>
