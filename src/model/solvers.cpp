@@ -57,6 +57,12 @@ Extended RequireWiderThanBore(const CalcSelections& selections, Ext D) {
 
 // The halving itself. After each step afterStep(n, x) is told the step's
 // number and the new middle, and ends the run with 0 by returning true.
+//
+// Once the bracket's ends are neighbouring extended values, the middle
+// rounds to one of them and the bracket can never narrow again: a precision
+// finer than that would halve for ever. The halving then ends with that
+// middle, the nearest value to the root there is. It is checked after the
+// precision, so every halving that ended before ends exactly as it did.
 template <typename AfterStep>
 Extended Bisect(const CalcSelections& selections, Extended J, Extended Eps, AfterStep afterStep) {
   Ext lo = 50, hi = 150;
@@ -65,6 +71,7 @@ Extended Bisect(const CalcSelections& selections, Extended J, Extended Eps, Afte
   for (;;) {
     ++n;
     const Ext mid = (lo + hi) / 2;
+    const bool bracketAtResolution = mid == lo || mid == hi;
     const Ext atLo = StiffnessResidual(selections, lo, J);
     const Ext atMid = StiffnessResidual(selections, mid, J);
     if (atLo * atMid >= 0) {
@@ -75,6 +82,7 @@ Extended Bisect(const CalcSelections& selections, Extended J, Extended Eps, Afte
     const Ext width = hi - lo;
     if (afterStep(n, (lo + hi) / 2)) return 0;
     if (Ext(Eps) > width) return RequireWiderThanBore(selections, mid);
+    if (bracketAtResolution) return RequireWiderThanBore(selections, mid);
   }
 }
 

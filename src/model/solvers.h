@@ -20,7 +20,8 @@ enum Solver : int { kBisection = 0, kSimpleIteration = 1 };
 // command, set by its Stop role.
 extern int StopRequested;
 
-// Bisection on [50, 150] until the bracket is narrower than Eps. Raises
+// Bisection on [50, 150] until the bracket is narrower than Eps, or can get
+// no narrower (its ends are neighbouring extended values). Raises
 // ENoRootInBracket when the residual has the same sign at both ends (the
 // check is left out when evaluating an end raises).
 Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps);

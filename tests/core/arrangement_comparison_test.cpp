@@ -82,6 +82,7 @@ TEST_F(ArrangementComparisonTest, EveryRowEqualsABisectionRunWithItsPair) {
       {"a bore wider than one pair's diameter", 100, 0.01L, kLagrange, "85", false, {5, 6, 1}},
       {"a zero stiffness on the halving's first middle", 100, 0.01L, kPiecewiseLinear, "0", true, {2, 6, 4}},
       {"a precision wider than the bracket", 100, 200, kLagrange, "0", false, {6, 6, 0}},
+      {"a precision finer than extended numbers", 100, 1e-18L, kLagrange, "0", false, {6, 6, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -334,6 +334,36 @@ TEST_F(SolverTest, StopDuringTheEventPumpEndsTheSolverWithZero) {
   }
 }
 
+// A precision finer than the spacing of extended values near the root can
+// never be met by the bracket's width: the halving ends once the bracket's
+// ends are neighbours, on the side of the sign change, the run and the quiet
+// halving alike.
+TEST_F(SolverTest, BisectionFinerThanExtendedValuesEndsAtTheirSpacing) {
+  const Extended precisions[] = {1e-18L, 1e-30L, LDBL_MIN};
+  for (const Extended J : {Extended(60), Extended(100)}) {
+    for (const Extended eps : precisions) {
+      SCOPED_TRACE("J = " + FormatNumber(J) + ", Eps = " + FormatNumber(eps));
+      RecordingProgress progress;
+      const Extended D = SolveBisection(selections_, progress, J, eps);
+      ASSERT_GT(D, 50);
+      ASSERT_LT(D, 150);
+      // 100 mm halved down to one unit in the last place of values from 32
+      // to 64 mm (2^-58) takes 65 halvings; one more finds that the middle
+      // rounds to an end.
+      EXPECT_LE(progress.counts.size(), 66u);
+      const Extended below = std::nextafter(D, Extended(0));
+      const Extended above = std::nextafter(D, Extended(200));
+      EXPECT_TRUE(F(below, J) * F(D, J) <= 0 || F(D, J) * F(above, J) <= 0)
+          << "no sign change next to " << FormatNumber(D);
+
+      std::int64_t iterations = 0;
+      const Extended quiet = SolveBisectionQuietly(selections_, J, eps, &iterations);
+      EXPECT_EQ(quiet, D);
+      EXPECT_EQ(iterations, static_cast<std::int64_t>(progress.counts.size()));
+    }
+  }
+}
+
 // The solvers only read the flag: one left set from before stops the run at
 // its first report.
 TEST_F(SolverTest, StopFlagAlreadySetStopsAtTheFirstReport) {
