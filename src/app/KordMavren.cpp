@@ -29,6 +29,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("KordMavren"));
   QCoreApplication::setApplicationVersion(QStringLiteral(KORD_VERSION));
   if (const auto status = AnswerInformationOptions(ArgumentsOf(argc, argv))) return *status;
+  if (const auto status = RejectUnknownArgumentsBeforeQt(ArgumentsOf(argc, argv))) return *status;
   QApplication app(argc, argv);
   if (const auto status = RejectUnknownArguments(app.arguments())) return *status;
   QApplication::setWindowIcon(ProgramIcon());

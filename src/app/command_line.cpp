@@ -68,7 +68,42 @@ class ProgramCommandLine {
   bool parsed_ = false;
 };
 
+// Qt's own options, as QGuiApplication and QApplication document them for
+// X11 and Wayland, with one dash or two; those in the first list take the
+// next word as their value unless written as -option=value.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+  static const QStringList withValue = {
+      QStringLiteral("platform"),       QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+      QStringLiteral("plugin"),         QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+      QStringLiteral("qwindowtitle"),   QStringLiteral("session"),            QStringLiteral("display"),
+      QStringLiteral("geometry"),       QStringLiteral("style"),              QStringLiteral("stylesheet"),
+      QStringLiteral("qmljsdebugger")};
+  static const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("widgetcount")};
+  QStringList left = arguments.mid(0, 1);
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--")) {  // the rest is not options
+      left += arguments.mid(i);
+      break;
+    }
+    const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+    const QString word = argument.startsWith(QLatin1Char('-')) ? argument.mid(dashes) : QString();
+    const QString name = word.section(QLatin1Char('='), 0, 0);
+    if (flags.contains(word)) continue;
+    if (withValue.contains(name)) {
+      if (!word.contains(QLatin1Char('='))) ++i;  // its value is the next word
+      continue;
+    }
+    left << argument;
+  }
+  return left;
+}
+
 }  // namespace
+
+std::optional<int> RejectUnknownArgumentsBeforeQt(const QStringList& arguments) {
+  return RejectUnknownArguments(WithoutQtOptions(arguments));
+}
 
 std::optional<int> AnswerInformationOptions(const QStringList& arguments) {
   const ProgramCommandLine commandLine(arguments);

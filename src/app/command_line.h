@@ -16,6 +16,11 @@ std::optional<int> AnswerInformationOptions(const QStringList& arguments);
 // standard error. Nothing when the program is to start.
 std::optional<int> RejectUnknownArguments(const QStringList& arguments);
 
+// The same, before QApplication exists, on the arguments less Qt's own
+// documented options: a command line that is not the program's is refused
+// even where Qt could not start for want of a display.
+std::optional<int> RejectUnknownArgumentsBeforeQt(const QStringList& arguments);
+
 // The status of a command line the program does not take, as usual for
 // command-line programs.
 inline constexpr int kUsageErrorStatus = 2;

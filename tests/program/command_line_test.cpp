@@ -134,14 +134,20 @@ TEST(CommandLine, AnythingElseIsAShortErrorAndNoWindow) {
       {{"-style", "fusion", "-bogus=1"}, "KordMavren: неизвестный параметр «-bogus»."},
       {{"KordMavren.con"}, "KordMavren: лишний аргумент «KordMavren.con»: программа не принимает файлов."},
       {{"--", "--help"}, "KordMavren: лишний аргумент «--help»: программа не принимает файлов."},
+      // Qt's options with their values, in every spelling, are not in the way.
+      {{"--style", "fusion", "-platformtheme=x", "-reverse", "--bogus"}, "KordMavren: неизвестный параметр «--bogus»."},
+      {{"-qwindowtitle", "-x", "extra"}, "KordMavren: лишний аргумент «extra»: программа не принимает файлов."},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(Joined(c.arguments));
-    const Outcome outcome = RunProgram(c.arguments, Display::kOffscreenDriven);
-    EXPECT_EQ(outcome.status, 2);
-    // Qt may warn before it, of a session without XDG_RUNTIME_DIR.
-    EXPECT_TRUE(outcome.err.ends_with(c.first + "\nСписок параметров: --help\n")) << outcome.err;
-    EXPECT_EQ(outcome.out.find("window="), std::string::npos) << outcome.out;
+  // The same answer where Qt could not even start, for want of a display.
+  for (const Display display : {Display::kOffscreenDriven, Display::kNone}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(Joined(c.arguments) + (display == Display::kNone ? " (no display)" : ""));
+      const Outcome outcome = RunProgram(c.arguments, display);
+      EXPECT_EQ(outcome.status, 2);
+      // Qt may warn before it, of a session without XDG_RUNTIME_DIR.
+      EXPECT_TRUE(outcome.err.ends_with(c.first + "\nСписок параметров: --help\n")) << outcome.err;
+      EXPECT_EQ(outcome.out.find("window="), std::string::npos) << outcome.out;
+    }
   }
 }
 
