@@ -17,6 +17,11 @@ namespace {
 constexpr qsizetype kLongestShown = 600;
 constexpr qsizetype kShownHead = 400;
 constexpr qsizetype kShownTail = 150;
+// The details show a long message whole up to a size a text field lays out
+// at once; beyond it, its beginning and end with the length between.
+constexpr qsizetype kLongestDetails = 20000;
+constexpr qsizetype kDetailsHead = 15000;
+constexpr qsizetype kDetailsTail = 4000;
 
 // The widest a word of the message may be. A message box wraps its text
 // between words but cannot break one, so a word as wide as the screen would
@@ -66,6 +71,12 @@ QString WithFullStop(const QString& message) {
 
 }  // namespace
 
+QString ErrorBoxDetails(const QString& message) {
+  const QString whole = WithFullStop(message);
+  if (whole.size() <= kLongestDetails) return whole;
+  return whole.left(kDetailsHead) + ui_texts::kErrorDetailsCut.arg(whole.size()) + whole.right(kDetailsTail);
+}
+
 QString ErrorBoxText(const QString& message) {
   QString shown = WithFullStop(message);
   if (shown.size() > kLongestShown) {
@@ -79,10 +90,12 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
                   parent);
   const QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   const QFontMetrics metrics = label ? label->fontMetrics() : box.fontMetrics();
+  // The message quotes files and typed text: never read as markup, which
+  // could load pictures from anywhere.
+  box.setTextFormat(Qt::PlainText);
   box.setText(ElideWideWords(ErrorBoxText(message), metrics, WidestWord(box)));
-  const QString whole = WithFullStop(message);
-  if (box.text() != whole) {
-    box.setDetailedText(whole);
+  if (box.text() != WithFullStop(message)) {
+    box.setDetailedText(ErrorBoxDetails(message));
     SpeakRussianOnDetailsButton(box);
   }
   // Qt reads the box as an alert named by its caption with the message as

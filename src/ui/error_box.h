@@ -16,11 +16,16 @@ class QWidget;
 // be megabytes long) keeps its beginning and end around an ellipsis.
 QString ErrorBoxText(const QString& message);
 
+// What «Подробнее...» shows: the message with its full stop, whole up to a
+// few pages; a longer one by its beginning and end with its length between,
+// so that the box stays responsive for a quoted line of any size.
+QString ErrorBoxDetails(const QString& message);
+
 // Stop icon, one OK button, the application title as caption; modal. The box
 // stays within its screen: a word too wide for it (a long number quoted
 // whole) is shown by its beginning and end around an ellipsis. Whenever the
-// box shows less than the whole message, the whole message is its detailed
-// text, which the user can open, select and copy.
+// box shows less than the whole message, the details show it, which the user
+// can open, select and copy. Both show the message as plain text.
 void ShowErrorBox(QWidget* parent, const QString& message);
 
 // Runs a command handler; any exception it raises is shown in the error box

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 ModalWatcher::ModalWatcher() {
@@ -40,6 +41,9 @@ ModalWatcher::Handler ReadErrorBox(ErrorBoxSeen* seen) {
     seen->text = box->text();
     seen->criticalIcon = box->icon() == QMessageBox::Critical;
     seen->buttonCount = box->buttons().size();
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      seen->textFormat = label->textFormat();
+    }
     box->button(QMessageBox::Ok)->click();
   };
 }

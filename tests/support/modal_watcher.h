@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <Qt>
 #include <deque>
 #include <functional>
 
@@ -37,6 +38,7 @@ struct ErrorBoxSeen {
   QString text;
   bool criticalIcon = false;
   int buttonCount = 0;
+  Qt::TextFormat textFormat = Qt::AutoText;  // of the label that shows the text
 };
 
 // A handler that records the error box and presses its OK button.

@@ -111,3 +111,41 @@ TEST(ErrorBox, ShortTextIsShownWholeWithNothingHidden) {
   EXPECT_EQ(seen.detailsCaptions, QStringList());
   EXPECT_TRUE(seen.screen.contains(seen.frame));
 }
+
+// The details hold a long message whole up to a few pages, and a longer one
+// (a data line of megabytes, quoted) by its beginning and end with its
+// length, so that opening them never lays out megabytes of text.
+TEST(ErrorBox, DetailsOfAHugeMessageKeepItsBeginningEndAndLength) {
+  const auto quoted = [](qsizetype length) {
+    return QStringLiteral("'") + QString(length, QLatin1Char('5')) +
+           QStringLiteral("' is not a valid floating point value");
+  };
+  const struct {
+    const char* name;
+    QString message;
+    bool whole;
+  } cases[] = {
+      {"a page", quoted(3000), true},
+      {"just whole", quoted(20000 - 39), true},
+      {"just cut", quoted(20000 - 38), false},
+      {"a megabyte", quoted(1 << 20), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString whole = c.message + QLatin1Char('.');
+    const QString details = ErrorBoxDetails(c.message);
+    if (c.whole) {
+      EXPECT_EQ(details, whole);
+      continue;
+    }
+    EXPECT_LE(details.size(), 20000);
+    EXPECT_TRUE(details.startsWith(whole.left(10000)));
+    EXPECT_TRUE(details.endsWith(whole.right(2000)));
+    EXPECT_TRUE(details.contains(ui_texts::kErrorDetailsCut.arg(whole.size())));
+  }
+
+  const BoxOnScreen seen = ShowAndMeasure(quoted(1 << 20));
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.detailedText, ErrorBoxDetails(quoted(1 << 20)));
+  EXPECT_TRUE(seen.screen.contains(seen.frame));
+}
