@@ -78,6 +78,7 @@ void TMavrenForm::CompleteForm() {
   statusLabel_ = new QLabel(StatusBar1);
   statusLabel_->setObjectName(QStringLiteral("SimpleText"));
   StatusBar1->addWidget(statusLabel_, 1);
+  staleResult_ = std::make_unique<StaleResultMark>(Edit3, Edit4, statusLabel_);
   StatusBar1->setFixedHeight(19);
   setFixedSize(355, MainMenu1->sizeHint().height() + 303);
 
@@ -113,6 +114,10 @@ void TMavrenForm::CompleteForm() {
   // editable bore list to nothing, so they take the text of the same label.
   for (QLabel* caption : {Label1, Label2, Label3}) caption->buddy()->setAccessibleName(caption->text());
   ComboBox3->lineEdit()->setAccessibleName(Label7->text());
+
+  // The window's labels carry no markup of their own, and the ones that
+  // change may quote the data file or typed text: never read as markup.
+  for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 }
 
 void TMavrenForm::ConnectCommands() {
@@ -145,6 +150,33 @@ void TMavrenForm::ConnectCommands() {
     connect(input, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
     input->installEventFilter(this);
   }
+
+  // Any change of an input tells whether the result still belongs to them.
+  const auto followInputs = [this] { staleResult_->Follow(CurrentInputs()); };
+  for (QLineEdit* input : {Edit1, Edit2}) connect(input, &QLineEdit::textChanged, this, followInputs);
+  for (QComboBox* list : {ComboBox1, ComboBox2}) connect(list, &QComboBox::currentIndexChanged, this, followInputs);
+  connect(ComboBox3, &QComboBox::currentTextChanged, this, followInputs);
+  for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) {
+    connect(choice, &QButtonGroup::idToggled, this, followInputs);
+  }
+  for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
+    connect(grid, &QTableWidget::itemChanged, this, followInputs);
+  }
+}
+
+ShownInputs TMavrenForm::CurrentInputs() const {
+  ShownInputs inputs;
+  inputs.stiffness = Edit1->text();
+  inputs.precision = Edit2->text();
+  inputs.rear = selections_.RearArrangementIndex();
+  inputs.front = selections_.FrontArrangementIndex();
+  inputs.bore = QString::fromStdString(selections_.BoreText());
+  inputs.method = selections_.InterpolationMethodIndex();
+  inputs.solver = RadioGroup2Buttons->checkedId();
+  for (const QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
+    for (int column = 1; column <= 3; ++column) inputs.bearingTexts << GridCell(grid, column, 1);
+  }
+  return inputs;
 }
 
 void TMavrenForm::FormCreate() {
@@ -226,6 +258,7 @@ void TMavrenForm::RunActExecute() {
   const kord::Extended J = ParseText(Edit1->text());
   const kord::Extended Eps = ParseText(Edit2->text());
   Edit3->clear();
+  staleResult_->Forget();
   if (J == 0 || Eps == 0) return;
 
   ClearAct->setEnabled(false);
@@ -274,6 +307,7 @@ void TMavrenForm::RunActExecute() {
   ReportAct->setEnabled(true);
   PrintAct->setEnabled(true);
   SetStatusText(QString());
+  staleResult_->Remember(CurrentInputs());
   ReturnToIdle();
 }
 
@@ -285,6 +319,7 @@ void TMavrenForm::ReturnToIdle() {
 void TMavrenForm::ClearActExecute() {
   SetStatusText(ui_texts::kClearingStatus);
   QCoreApplication::processEvents();  // paint the status text before the fields change
+  staleResult_->Forget();  // before the fields change: nothing of a result is left
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->setText(QString());
   // Qt would give the focus to Edit1 on a hidden page too, and the next key
   // strokes would go to a field nobody sees: from another page the focus

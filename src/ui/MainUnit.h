@@ -27,10 +27,12 @@
 //                report of the last completed run, to a PDF file or a printer
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 #include "model/calculation_record.h"
 
+#include "ui/stale_result_mark.h"
 #include "ui/window_progress.h"
 #include "ui/window_selections.h"
 #include "ui_MainUnit.h"
@@ -51,6 +53,8 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   bool TerminationRequested() const { return terminationRequested_; }
 
   QString StatusText() const;
+  // True while the result fields show a run whose inputs differ from today's.
+  bool ResultIsStale() const { return staleResult_->IsStale(); }
   BearingDataEditor& BearingData() const { return *bearingData_; }
   // The last calculation that completed, as the window showed it; none
   // before the first. The calculation report is drawn from it.
@@ -85,6 +89,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void SetStatusText(const QString& text);
   void ReturnToIdle();
   void RunGuardedCommand();
+  ShownInputs CurrentInputs() const;
   void RecordInputs(kord::CalculationRecord& record) const;
   void RecordCompletion(kord::CalculationRecord& record, kord::Extended J, kord::Extended Eps, kord::Extended result,
                         const std::vector<kord::ArrangementOutcome>& comparison) const;
@@ -93,6 +98,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   std::optional<kord::CalculationRecord> lastCalculation_;
   BearingDataEditor* bearingData_ = nullptr;
   QLabel* statusLabel_ = nullptr;
+  std::unique_ptr<StaleResultMark> staleResult_;
   WindowProgress::ClockSource progressClock_ = &WindowProgress::Clock::now;
   bool terminationRequested_ = false;
   bool calculating_ = false;   // between the start of a run and its return

@@ -9,6 +9,9 @@ namespace ui_texts {
 inline const QString kRunCaption = QStringLiteral("Расчет");
 inline const QString kStopCaption = QStringLiteral("Стоп");
 inline const QString kClearingStatus = QStringLiteral("Очистка...");
+// The result fields' tooltip and the status line while the inputs differ
+// from those of the run that filled the fields.
+inline const QString kStaleResult = QStringLiteral("Результат относится к предыдущим исходным данным");
 inline const QString kGridDiameterTitle = QStringLiteral("d, мм");
 inline const QString kGridStiffnessTitle = QStringLiteral("jп, даН/мкм");
 
@@ -87,6 +90,10 @@ inline const QString kLaunchFailure = QStringLiteral("KordMavren: cannot prepare
 // The error box's button for the whole message when the box shows less.
 inline const QString kErrorDetailsShow = QStringLiteral("Подробнее...");
 inline const QString kErrorDetailsHide = QStringLiteral("Скрыть подробности");
+// Between the beginning and the end of a message too long to show whole; %1
+// is its length.
+inline const QString kErrorDetailsCut =
+    QStringLiteral("\n… всего знаков в сообщении: %1, показаны начало и конец …\n");
 
 // The command line: --help and --version, and a command line the program
 // does not take (%1 the option or argument as typed).

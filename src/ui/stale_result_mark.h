@@ -1,0 +1,53 @@
+#pragma once
+// The result fields belong to the inputs of the run that filled them. Once
+// an input differs from those (another stiffness typed, a list changed, a
+// bearing value edited, a pair chosen on «Сравнение»), the fields keep what
+// they hold but are dimmed and say, in their tooltip and the status line,
+// that the result belongs to the earlier inputs; set back, they look as
+// before.
+
+#include <QPalette>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+// Every input of a calculation as the window shows it.
+struct ShownInputs {
+  QString stiffness;
+  QString precision;
+  int rear = -1;
+  int front = -1;
+  QString bore;
+  int method = -1;
+  int solver = -1;
+  QStringList bearingTexts;  // the grids' cells, whole
+
+  bool operator==(const ShownInputs&) const = default;
+};
+
+class StaleResultMark {
+ public:
+  StaleResultMark(QLineEdit* diameter, QLineEdit* iterations, QLabel* status);
+
+  // A run completed from `inputs` and filled the fields.
+  void Remember(ShownInputs inputs);
+  // The fields hold no completed run's result any more (a run started, or
+  // Clear emptied them).
+  void Forget();
+  // The inputs as they are now; marks or unmarks the fields.
+  void Follow(const ShownInputs& current);
+
+  bool IsStale() const { return stale_; }
+
+ private:
+  void Show(bool stale);
+
+  QLineEdit* diameter_;
+  QLineEdit* iterations_;
+  QLabel* status_;
+  std::optional<ShownInputs> resultInputs_;
+  bool stale_ = false;
+};
