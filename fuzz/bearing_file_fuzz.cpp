@@ -15,8 +15,10 @@
 #include <string_view>
 
 #include "io/bearing_file.h"
+#include "io/bearing_table_loader.h"
 #include "io/io_error.h"
 #include "io/line_reader.h"
+#include "number/errors.h"
 
 namespace {
 
@@ -93,6 +95,12 @@ void ReadAndCheck(std::string_view bytes) {
     std::abort();
   }
   CheckLines(bytes, lines);
+  // The lines become the bearing table as a run loads them: a text that is
+  // not a number is the conversion error, and nothing else may escape.
+  try {
+    kord::LoadBearingTable(lines, ',');
+  } catch (const kord::Error&) {
+  }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct RecordedComparisonRow {
   bool solved = false;
   std::string diameter, iterations;  // when solved, as the result fields format them
   std::string reason;                // when not
-  bool windowPair = false;           // the pair the run itself used
+  bool runPair = false;              // the pair the run itself used
 };
 
 struct CalculationRecord {

@@ -65,7 +65,7 @@ Extended RequireWiderThanBore(const CalcSelections& selections, Ext D) {
 // precision, so every halving that ended before ends exactly as it did.
 template <typename AfterStep>
 Extended Bisect(const CalcSelections& selections, Extended J, Extended Eps, AfterStep afterStep) {
-  Ext lo = 50, hi = 150;
+  Ext lo = kBisectionLowerDiameter, hi = kBisectionUpperDiameter;
   RequireRootInBracket(selections, lo, hi, J);
   std::int64_t n = 0;
   for (;;) {

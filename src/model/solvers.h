@@ -16,6 +16,10 @@ namespace kord {
 // The solvers by their index in the window's list.
 enum Solver : int { kBisection = 0, kSimpleIteration = 1 };
 
+// The bisection's bracket, mm.
+inline constexpr int kBisectionLowerDiameter = 50;
+inline constexpr int kBisectionUpperDiameter = 150;
+
 // 1 = stop; any other value = go on. Reset by every run of the calculation
 // command, set by its Stop role.
 extern int StopRequested;

@@ -29,9 +29,9 @@ Num Overhang(Num D) {
   return a;
 }
 
-// What one evaluation reads from the window, read once at its start so that
+// What one evaluation reads from the selections, once at its start so that
 // the arithmetic after it compiles into one piece.
-struct WindowReading {
+struct SelectionsRead {
   const TBearingPoints* front;
   int frontCount;
   const TBearingPoints* rear;
@@ -40,7 +40,7 @@ struct WindowReading {
   Extended bore;
 };
 
-WindowReading ReadWindow(const CalcSelections& selections) {
+SelectionsRead ReadSelections(const CalcSelections& selections) {
   const Arrangement front = SupportArrangement(Support::Front, selections.FrontArrangementIndex());
   const Arrangement rear = SupportArrangement(Support::Rear, selections.RearArrangementIndex());
   return {&BearingType(front.bearingType), front.count, &BearingType(rear.bearingType), rear.count,
@@ -58,7 +58,7 @@ Num InertiaOf(Extended boreDiameter, Num D) {
 }
 
 template <typename Num>
-Num ResidualOf(const WindowReading& w, Num D, Num J) {
+Num ResidualOf(const SelectionsRead& w, Num D, Num J) {
   const Num a = Overhang(D);
   const Num l = 3 * a;
   const Num s = (a + l) * (a + l);
@@ -101,12 +101,12 @@ Ext SpindleInertia(const CalcSelections& selections, Ext D) { return InertiaOf(B
 // the evaluation repeated with checks, which raise the error of the first
 // faulting operation exactly as a checked-only evaluation would.
 Ext StiffnessResidual(const CalcSelections& selections, Ext D, Ext J) {
-  const WindowReading window = ReadWindow(selections);
+  const SelectionsRead read = ReadSelections(selections);
   Extended plainD = D.value(), plainJ = J.value();
   ResetFaultFlags(plainD, plainJ);
-  const Extended plain = ResidualOf(window, plainD, plainJ);
+  const Extended plain = ResidualOf(read, plainD, plainJ);
   if (!FaultFlagsRaised(plain)) return plain;
-  return ResidualOf(window, D, J);
+  return ResidualOf(read, D, J);
 }
 
 }  // namespace kord

@@ -5,7 +5,7 @@
 namespace kord {
 
 Extended TabulationDiameter(int i) {
-  const Ext lower = 50, upper = 350;
+  const Ext lower = kTabulationFirstDiameter, upper = kTabulationLastDiameter;
   return (Ext(static_cast<Extended>(i)) * Ext(0.01L) * (upper - lower) + lower).value();
 }
 

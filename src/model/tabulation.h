@@ -10,6 +10,9 @@
 namespace kord {
 
 inline constexpr int kTabulationPoints = 101;
+// The tabulated diameters, mm: the first and the last point.
+inline constexpr int kTabulationFirstDiameter = 50;
+inline constexpr int kTabulationLastDiameter = 350;
 
 struct TabulationPoint {
   Extended diameter;

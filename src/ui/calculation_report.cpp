@@ -300,7 +300,7 @@ void Compose(ReportPage& page, const kord::CalculationRecord& record) {
                             {ui_texts::kComparisonDiameterTitle},
                             {ui_texts::kComparisonIterationsTitle}}};
   for (const kord::RecordedComparisonRow& row : record.comparison) {
-    const bool bold = row.windowPair;
+    const bool bold = row.runPair;
     if (row.solved) {
       rows.push_back({{Text(row.rear), bold}, {Text(row.front), bold}, {Text(row.diameter), bold},
                       {Text(row.iterations), bold}});

@@ -87,7 +87,7 @@ void TMavrenForm::RecordCompletion(kord::CalculationRecord& record, kord::Extend
     } else {
       recorded.reason = text(row, 2);
     }
-    recorded.windowPair = row == Comparison1->MarkedRow();
+    recorded.runPair = row == Comparison1->MarkedRow();
     record.comparison.push_back(std::move(recorded));
   }
 }

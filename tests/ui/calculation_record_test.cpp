@@ -83,7 +83,7 @@ TEST_F(CalculationRecordTest, ACompletedRunRecordsWhatTheWindowShowed) {
   // «Сравнение», row by row, with the run's own pair marked.
   const QTableWidget& table = *f.Comparison1->Table();
   ASSERT_EQ(static_cast<int>(r.comparison.size()), table.rowCount());
-  int windowPairs = 0;
+  int runPairs = 0;
   for (int row = 0; row < table.rowCount(); ++row) {
     SCOPED_TRACE(row);
     const kord::RecordedComparisonRow& recorded = r.comparison[static_cast<std::size_t>(row)];
@@ -95,10 +95,10 @@ TEST_F(CalculationRecordTest, ACompletedRunRecordsWhatTheWindowShowed) {
     } else {
       EXPECT_EQ(recorded.reason, Utf8(table.item(row, 2)->text()));
     }
-    EXPECT_EQ(recorded.windowPair, row == f.Comparison1->MarkedRow());
-    windowPairs += recorded.windowPair;
+    EXPECT_EQ(recorded.runPair, row == f.Comparison1->MarkedRow());
+    runPairs += recorded.runPair;
   }
-  EXPECT_EQ(windowPairs, 1);
+  EXPECT_EQ(runPairs, 1);
 }
 
 // A point as the separator: every number of the record is written with it.

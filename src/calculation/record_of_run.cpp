@@ -1,0 +1,77 @@
+#include "calculation/record_of_run.h"
+
+#include "io/bearing_table_loader.h"
+#include "model/bearing_table.h"
+#include "number/number_text.h"
+
+namespace kord {
+namespace {
+
+RecordedSupport SupportOf(Support which, int index, const std::vector<std::string>& names) {
+  RecordedSupport recorded;
+  recorded.listIndex = index;
+  recorded.name = CaptionOf(names, index);
+  const Arrangement arrangement = SupportArrangement(which, index);
+  recorded.bearingType = arrangement.bearingType;
+  recorded.bearingCount = arrangement.count;
+  return recorded;
+}
+
+}  // namespace
+
+std::string CaptionOf(const std::vector<std::string>& names, int index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < names.size()) return names[static_cast<std::size_t>(index)];
+  return IntToStr(index + 1);
+}
+
+CalculationRecord RecordOfRun(const Design& design, const DesignOutcome& outcome, const RecordCaptions& captions,
+                              std::chrono::system_clock::time_point completedAt) {
+  CalculationRecord record;
+  record.completedAt = completedAt;
+  record.decimalSeparator = DecimalSeparator;
+  record.stiffness = outcome.stiffnessText;
+  record.precision = outcome.precisionText;
+
+  // The selections are read at every step: the record holds those of the
+  // run's end, and says when they differ from its start.
+  const RunSelectionsSeen& end = outcome.selectionsAtEnd;
+  record.selectionsChangedDuringRun = outcome.selectionsAtStart != end;
+  record.rear = SupportOf(Support::Rear, end.rear, captions.rearNames);
+  record.front = SupportOf(Support::Front, end.front, captions.frontNames);
+  record.boreText = end.bore;
+  record.method = end.method;
+  record.methodName = end.method >= 0 ? CaptionOf(captions.methodNames, end.method) : std::string();
+  record.solverName = design.solver >= 0 ? CaptionOf(captions.solverNames, design.solver) : std::string();
+
+  for (std::size_t type = 0; type < 3; ++type) {
+    RecordedBearingType& bearing = record.bearings[type];
+    bearing.title = captions.bearingTitles[type];
+    for (std::size_t column = 0; column < 3; ++column) {
+      bearing.diameters[column] = IntToStr(kSampleDiameterStep * static_cast<int>(column + 1));
+      bearing.stiffness[column] = design.bearings[3 * type + column];
+    }
+  }
+
+  record.diameter = outcome.diameterText;
+  record.diameterValue = outcome.diameter;
+  record.iterations = outcome.iterationsText;
+  if (outcome.tabulation) record.tabulation = *outcome.tabulation;
+
+  for (const ArrangementOutcome& row : outcome.comparison) {
+    RecordedComparisonRow recorded;
+    recorded.rear = CaptionOf(captions.rearNames, row.rear);
+    recorded.front = CaptionOf(captions.frontNames, row.front);
+    recorded.solved = row.solved;
+    if (row.solved) {
+      recorded.diameter = FormatNumber(row.diameter);
+      recorded.iterations = IntToStr(row.iterations);
+    } else {
+      recorded.reason = row.message;
+    }
+    recorded.runPair = row.rear == end.rear && row.front == end.front;
+    record.comparison.push_back(std::move(recorded));
+  }
+  return record;
+}
+
+}  // namespace kord
