@@ -48,7 +48,7 @@ Extended Solve(int solver, const CalcSelections& selections, SolverProgress& pro
 // The steps of a run, in the order the window has always taken them; the
 // outcome is filled as far as they get.
 void Run(const Design& design, const CalcSelections& selections, RunProgress& progress,
-         const std::string& tabulationPath, DesignOutcome& outcome) {
+         CountingProgress& counting, const std::string& tabulationPath, DesignOutcome& outcome) {
   LoadBearingTable(design.bearings);
   outcome.J = ParseNumber(design.stiffness);
   outcome.Eps = ParseNumber(design.precision);
@@ -62,11 +62,7 @@ void Run(const Design& design, const CalcSelections& selections, RunProgress& pr
   outcome.tabulation = WriteTabulationFile(selections, outcome.J, tabulationPath);
   progress.TabulationWritten(*outcome.tabulation);
 
-  CountingProgress counting(progress);
   const Extended result = Solve(design.solver, selections, counting, outcome.J, outcome.Eps);
-  outcome.iterations = counting.count;
-  outcome.iterationsText = counting.lastText;
-  outcome.selectionsAtEnd = Seen(selections);
   if (StopRequested == 1) {
     outcome.ending = RunEnding::kStopped;
     return;
@@ -83,13 +79,17 @@ DesignOutcome RunDesign(const Design& design, const CalcSelections& selections, 
                         const std::string& tabulationPath) {
   StopRequested = 0;
   DesignOutcome outcome;
+  CountingProgress counting(progress);
   try {
-    Run(design, selections, progress, tabulationPath, outcome);
+    Run(design, selections, progress, counting, tabulationPath, outcome);
   } catch (const Error& e) {
     outcome.ending = RunEnding::kFailed;
     outcome.message = e.Message();
-    outcome.selectionsAtEnd = Seen(selections);
   }
+  // Also of a failed or stopped run: the iterations it showed.
+  outcome.iterations = counting.count;
+  outcome.iterationsText = counting.lastText;
+  outcome.selectionsAtEnd = Seen(selections);
   return outcome;
 }
 

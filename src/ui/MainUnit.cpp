@@ -7,13 +7,14 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
+#include <chrono>
+#include <functional>
 #include <iostream>
 
+#include "calculation/record_of_run.h"
+#include "calculation/run_design.h"
 #include "io/bearing_file.h"
 #include "io/io_error.h"
-#include "io/tabulation_file.h"
-#include "model/arrangement_comparison.h"
-#include "model/bearing_table.h"
 #include "model/solvers.h"
 #include "number/number_text.h"
 #include "ui/AboutUnit.h"
@@ -35,7 +36,25 @@ TMavrenForm* MavrenForm = nullptr;
 
 namespace {
 
-kord::Extended ParseText(const QString& text) { return kord::ParseNumber(text.toStdString()); }
+// The run's reports go to the window's progress; its two moments to the
+// command and the chart.
+class RunMoments : public kord::RunProgress {
+ public:
+  RunMoments(WindowProgress& progress, std::function<void()> starting,
+             std::function<void(const kord::Tabulation&)> tabulated)
+      : progress_(progress), starting_(std::move(starting)), tabulated_(std::move(tabulated)) {}
+  void RunStarting() override { starting_(); }
+  void TabulationWritten(const kord::Tabulation& tabulation) override { tabulated_(tabulation); }
+  void ShowIterationCount(const std::string& text) override { progress_.ShowIterationCount(text); }
+  void ShowStatusText(const std::string& text) override { progress_.ShowStatusText(text); }
+  void ProcessPendingEvents() override { progress_.ProcessPendingEvents(); }
+  void StopAccepted() override { progress_.StopAccepted(); }
+
+ private:
+  WindowProgress& progress_;
+  std::function<void()> starting_;
+  std::function<void(const kord::Tabulation&)> tabulated_;
+};
 
 void CenterOnScreen(QWidget* widget) {
   const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
@@ -152,7 +171,7 @@ void TMavrenForm::ConnectCommands() {
   }
 
   // Any change of an input tells whether the result still belongs to them.
-  const auto followInputs = [this] { staleResult_->Follow(CurrentInputs()); };
+  const auto followInputs = [this] { staleResult_->Follow(CurrentDesign()); };
   for (QLineEdit* input : {Edit1, Edit2}) connect(input, &QLineEdit::textChanged, this, followInputs);
   for (QComboBox* list : {ComboBox1, ComboBox2}) connect(list, &QComboBox::currentIndexChanged, this, followInputs);
   connect(ComboBox3, &QComboBox::currentTextChanged, this, followInputs);
@@ -162,21 +181,6 @@ void TMavrenForm::ConnectCommands() {
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
     connect(grid, &QTableWidget::itemChanged, this, followInputs);
   }
-}
-
-ShownInputs TMavrenForm::CurrentInputs() const {
-  ShownInputs inputs;
-  inputs.stiffness = Edit1->text();
-  inputs.precision = Edit2->text();
-  inputs.rear = selections_.RearArrangementIndex();
-  inputs.front = selections_.FrontArrangementIndex();
-  inputs.bore = QString::fromStdString(selections_.BoreText());
-  inputs.method = selections_.InterpolationMethodIndex();
-  inputs.solver = RadioGroup2Buttons->checkedId();
-  for (const QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
-    for (int column = 1; column <= 3; ++column) inputs.bearingTexts << GridCell(grid, column, 1);
-  }
-  return inputs;
 }
 
 void TMavrenForm::FormCreate() {
@@ -225,15 +229,23 @@ void TMavrenForm::EndStartUp(const QString& message) {
   terminationRequested_ = true;
 }
 
-void TMavrenForm::CopyGridsToBearingTable() {
+kord::Design TMavrenForm::CurrentDesign() const {
+  kord::Design design;
+  design.stiffness = Edit1->text().toStdString();
+  design.precision = Edit2->text().toStdString();
+  design.rear = selections_.RearArrangementIndex();
+  design.front = selections_.FrontArrangementIndex();
+  design.bore = selections_.BoreText();
+  design.method = selections_.InterpolationMethodIndex();
+  design.solver = RadioGroup2Buttons->checkedId();
   const QTableWidget* grids[] = {StringGrid1, StringGrid2, StringGrid3};
-  for (int type = 1; type <= 3; ++type) {
-    kord::TBearingPoints& points = kord::BearingType(type);
+  for (std::size_t type = 0; type < 3; ++type) {
     for (int column = 1; column <= 3; ++column) {
-      kord::SampleDiameter(points, column) = ParseText(GridCell(grids[type - 1], column, 0));
-      kord::SampleStiffness(points, column) = ParseText(GridCell(grids[type - 1], column, 1));
+      design.bearings[3 * type + static_cast<std::size_t>(column - 1)] =
+          GridCell(grids[type], column, 1).toStdString();
     }
   }
+  return design;
 }
 
 void TMavrenForm::RunGuardedCommand() {
@@ -243,7 +255,6 @@ void TMavrenForm::RunGuardedCommand() {
 
 void TMavrenForm::RunActExecute() {
   kord::StopRequested = 0;
-  kord::Extended result = 0;
   // Executed while a run is on the stack (its progress report lets commands
   // run): Stop, whatever the caption says. A Stop handled earlier in the same
   // batch of events has already set it back to "Расчет", and a run started
@@ -254,60 +265,74 @@ void TMavrenForm::RunActExecute() {
     return;
   }
 
-  CopyGridsToBearingTable();
-  const kord::Extended J = ParseText(Edit1->text());
-  const kord::Extended Eps = ParseText(Edit2->text());
-  Edit3->clear();
-  staleResult_->Forget();
-  if (J == 0 || Eps == 0) return;
-
-  ClearAct->setEnabled(false);
-  RunAct->setText(ui_texts::kStopCaption);
-  calculating_ = true;
-  kord::CalculationRecord record;
-  RecordInputs(record);
   // Shows the reports at most once a frame; Finish puts the last one on
   // screen however the solver ends.
   WindowProgress progress(Edit4, statusLabel_, ClearAct, progressClock_);
+  RunMoments reports(progress, [this] { ShowRunStarting(); },
+                     [this](const kord::Tabulation& tabulation) { Chart1->ShowCurve(tabulation); });
+  const kord::Design design = CurrentDesign();
+  kord::DesignOutcome outcome;
   try {
-    Chart1->ShowNoCurve();  // an unfinished table is no curve
-    record.tabulation = kord::WriteTabulationFile(selections_, J);
-    Chart1->ShowCurve(record.tabulation);
-    switch (RadioGroup2Buttons->checkedId()) {
-      case kord::kBisection:
-        result = kord::SolveBisection(selections_, progress, J, Eps);
-        break;
-      case kord::kSimpleIteration:
-        result = kord::SolveSimpleIteration(selections_, progress, J, Eps);
-        break;
-      default:
-        break;
-    }
-    progress.Finish();
-  } catch (...) {
-    progress.Finish();
-    calculating_ = false;
-    ReturnToIdle();  // nothing runs any more: the command must say so before the error shows
+    // The run reads the selections live from the window's controls, so that
+    // a list changed between two iterations counts from the next one.
+    outcome = kord::RunDesign(design, selections_, reports);
+  } catch (...) {  // not the program's own error: out of memory
+    if (calculating_) ShowRunEnded(progress);
     throw;
   }
-  calculating_ = false;
+  ShowOutcome(design, outcome, progress);
+}
 
-  if (kord::StopRequested == 1) {
-    ClearAct->setEnabled(true);
+// The inputs are read and there is something to calculate.
+void TMavrenForm::ShowRunStarting() {
+  Edit3->clear();
+  staleResult_->Forget();
+  ClearAct->setEnabled(false);
+  RunAct->setText(ui_texts::kStopCaption);
+  calculating_ = true;
+  Chart1->ShowNoCurve();  // an unfinished table is no curve
+}
+
+// Nothing runs any more: the command must say so before an error shows.
+void TMavrenForm::ShowRunEnded(WindowProgress& progress) {
+  progress.Finish();
+  calculating_ = false;
+  ReturnToIdle();
+}
+
+void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutcome& outcome,
+                              WindowProgress& progress) {
+  if (!outcome.started) {
+    if (outcome.ending == kord::RunEnding::kFailed) throw kord::Error(outcome.message);  // a text is no number
+    Edit3->clear();  // J or Eps is 0: nothing to do
+    staleResult_->Forget();
     return;
   }
-  Edit3->setText(QString::fromStdString(kord::FormatNumber(result)));
-  Chart1->ShowResult(result, Edit3->text());
-  // Every arrangement for the same run, once its own steps are done.
-  const std::vector<kord::ArrangementOutcome> comparison = kord::CompareArrangements(selections_, J, Eps);
-  Comparison1->ShowComparison(comparison, QString::fromStdString(kord::FormatNumber(J)),
-                              QString::fromStdString(kord::FormatNumber(Eps)));
-  RecordCompletion(record, J, Eps, result, comparison);
-  lastCalculation_ = std::move(record);
+  switch (outcome.ending) {
+    case kord::RunEnding::kFailed:
+      ShowRunEnded(progress);
+      throw kord::Error(outcome.message);
+    case kord::RunEnding::kStopped:
+      // The Stop has already set the caption back.
+      progress.Finish();
+      calculating_ = false;
+      ClearAct->setEnabled(true);
+      return;
+    case kord::RunEnding::kCompleted:
+    case kord::RunEnding::kNothingToDo:
+      break;
+  }
+  progress.Finish();
+  calculating_ = false;
+  Edit3->setText(QString::fromStdString(outcome.diameterText));
+  Chart1->ShowResult(outcome.diameter, Edit3->text());
+  Comparison1->ShowComparison(outcome.comparison, QString::fromStdString(outcome.stiffnessText),
+                              QString::fromStdString(outcome.precisionText));
+  lastCalculation_ = kord::RecordOfRun(design, outcome, RecordCaptions(), std::chrono::system_clock::now());
   ReportAct->setEnabled(true);
   PrintAct->setEnabled(true);
   SetStatusText(QString());
-  staleResult_->Remember(CurrentInputs());
+  staleResult_->Remember(CurrentDesign());
   ReturnToIdle();
 }
 

@@ -30,6 +30,9 @@
 #include <memory>
 #include <optional>
 
+#include "calculation/design.h"
+#include "calculation/record_of_run.h"
+#include "calculation/run_design.h"
 #include "model/calculation_record.h"
 
 #include "ui/stale_result_mark.h"
@@ -85,14 +88,16 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void ConnectCommands();
   void LoadBearingFile();
   void EndStartUp(const QString& message);
-  void CopyGridsToBearingTable();
   void SetStatusText(const QString& text);
   void ReturnToIdle();
   void RunGuardedCommand();
-  ShownInputs CurrentInputs() const;
-  void RecordInputs(kord::CalculationRecord& record) const;
-  void RecordCompletion(kord::CalculationRecord& record, kord::Extended J, kord::Extended Eps, kord::Extended result,
-                        const std::vector<kord::ArrangementOutcome>& comparison) const;
+  // The design the window's controls show: what a run calculates.
+  kord::Design CurrentDesign() const;
+  void ShowRunStarting();
+  void ShowRunEnded(WindowProgress& progress);
+  void ShowOutcome(const kord::Design& design, const kord::DesignOutcome& outcome, WindowProgress& progress);
+  // The names the lists and grids give their entries, for the report.
+  kord::RecordCaptions RecordCaptions() const;
 
   WindowSelections selections_;
   std::optional<kord::CalculationRecord> lastCalculation_;

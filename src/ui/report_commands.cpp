@@ -1,6 +1,5 @@
-// The window's part in the calculation report: the record of each completed
-// run, filled from what the window showed, and the two commands that save
-// it as PDF and print it.
+// The window's part in the calculation report: the captions its record
+// names things by, and the two commands that save it as PDF and print it.
 
 #include "ui/MainUnit.h"
 
@@ -10,86 +9,31 @@
 #include <QPrinter>
 
 #include "io/replace_file.h"
-#include "model/arrangement_comparison.h"
-#include "model/bearing_table.h"
-#include "number/number_text.h"
 #include "ui/calculation_report.h"
 #include "ui/report_file_dialog.h"
-#include "ui/string_grid.h"
 #include "ui/texts.h"
 
-// What the run starts from: the grids just copied into the bearing table, the
-// solver, and the selections, to be compared with those at its end.
-void TMavrenForm::RecordInputs(kord::CalculationRecord& record) const {
-  const QTableWidget* grids[] = {StringGrid1, StringGrid2, StringGrid3};
+// The record itself is made from the design and its outcome; the window
+// only names what the indices mean, by its own captions.
+kord::RecordCaptions TMavrenForm::RecordCaptions() const {
+  kord::RecordCaptions captions;
   const QLabel* titles[] = {Label1, Label2, Label3};
-  for (std::size_t type = 0; type < 3; ++type) {
-    kord::RecordedBearingType& bearing = record.bearings[type];
-    bearing.title = titles[type]->text().toStdString();
-    for (int column = 1; column <= 3; ++column) {
-      bearing.diameters[static_cast<std::size_t>(column - 1)] = GridCell(grids[type], column, 0).toStdString();
-      bearing.stiffness[static_cast<std::size_t>(column - 1)] = GridCell(grids[type], column, 1).toStdString();
-    }
-  }
-  record.rear.listIndex = selections_.RearArrangementIndex();
-  record.front.listIndex = selections_.FrontArrangementIndex();
-  record.boreText = selections_.BoreText();
-  record.method = selections_.InterpolationMethodIndex();
-  // Read once, as the run reads it, before the solver starts.
-  const QAbstractButton* solver = RadioGroup2Buttons->checkedButton();
-  record.solverName = solver ? solver->text().toStdString() : std::string();
-}
-
-void TMavrenForm::RecordCompletion(kord::CalculationRecord& record, kord::Extended J, kord::Extended Eps,
-                                   kord::Extended result,
-                                   const std::vector<kord::ArrangementOutcome>& comparison) const {
-  record.completedAt = std::chrono::system_clock::now();
-  record.decimalSeparator = kord::DecimalSeparator;
-  record.stiffness = kord::FormatNumber(J);
-  record.precision = kord::FormatNumber(Eps);
-
-  const int rear = selections_.RearArrangementIndex();
-  const int front = selections_.FrontArrangementIndex();
-  const int method = selections_.InterpolationMethodIndex();
-  record.selectionsChangedDuringRun = record.rear.listIndex != rear || record.front.listIndex != front ||
-                                      record.boreText != selections_.BoreText() ||
-                                      record.method != method;
-  const auto support = [](kord::RecordedSupport& recorded, const QComboBox* list, kord::Support which, int index) {
-    recorded.listIndex = index;
-    recorded.name = list->itemText(index).toStdString();
-    const kord::Arrangement arrangement = kord::SupportArrangement(which, index);
-    recorded.bearingType = arrangement.bearingType;
-    recorded.bearingCount = arrangement.count;
+  for (std::size_t type = 0; type < 3; ++type) captions.bearingTitles[type] = titles[type]->text().toStdString();
+  const auto itemsOf = [](const QComboBox* list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list->count(); ++i) names.push_back(list->itemText(i).toStdString());
+    return names;
   };
-  support(record.rear, ComboBox1, kord::Support::Rear, rear);
-  support(record.front, ComboBox2, kord::Support::Front, front);
-  record.boreText = selections_.BoreText();
-  record.method = method;
-  const QAbstractButton* methodButton = RadioGroup1Buttons->button(method);
-  record.methodName = methodButton ? methodButton->text().toStdString() : std::string();
-
-  record.diameter = Edit3->text().toStdString();
-  record.diameterValue = result;
-  record.iterations = Edit4->text().toStdString();
-
-  // The rows as «Сравнение» shows them, read from its table, so that the
-  // report cannot format them otherwise.
-  const QTableWidget& table = *Comparison1->Table();
-  const auto text = [&table](int row, int column) { return table.item(row, column)->text().toStdString(); };
-  for (int row = 0; row < table.rowCount(); ++row) {
-    kord::RecordedComparisonRow recorded;
-    recorded.rear = text(row, 0);
-    recorded.front = text(row, 1);
-    recorded.solved = comparison[static_cast<std::size_t>(row)].solved;
-    if (recorded.solved) {
-      recorded.diameter = text(row, 2);
-      recorded.iterations = text(row, 3);
-    } else {
-      recorded.reason = text(row, 2);
-    }
-    recorded.runPair = row == Comparison1->MarkedRow();
-    record.comparison.push_back(std::move(recorded));
-  }
+  const auto buttonsOf = [](const QButtonGroup* group) {
+    std::vector<std::string> names;
+    for (int id = 0; group->button(id); ++id) names.push_back(group->button(id)->text().toStdString());
+    return names;
+  };
+  captions.rearNames = itemsOf(ComboBox1);
+  captions.frontNames = itemsOf(ComboBox2);
+  captions.methodNames = buttonsOf(RadioGroup1Buttons);
+  captions.solverNames = buttonsOf(RadioGroup2Buttons);
+  return captions;
 }
 
 // The report goes to a temporary file beside the chosen one, which replaces

@@ -2,13 +2,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 #include "ui/texts.h"
 
 StaleResultMark::StaleResultMark(QLineEdit* diameter, QLineEdit* iterations, QLabel* status)
     : diameter_(diameter), iterations_(iterations), status_(status) {}
 
-void StaleResultMark::Remember(ShownInputs inputs) {
+void StaleResultMark::Remember(kord::Design inputs) {
   resultInputs_ = std::move(inputs);
   Show(false);
 }
@@ -18,7 +19,7 @@ void StaleResultMark::Forget() {
   Show(false);
 }
 
-void StaleResultMark::Follow(const ShownInputs& current) {
+void StaleResultMark::Follow(const kord::Design& current) {
   Show(resultInputs_ && !(*resultInputs_ == current));
 }
 

@@ -6,39 +6,24 @@
 // that the result belongs to the earlier inputs; set back, they look as
 // before.
 
-#include <QPalette>
-#include <QString>
-#include <QStringList>
 #include <optional>
+
+#include "calculation/design.h"
 
 class QLabel;
 class QLineEdit;
-
-// Every input of a calculation as the window shows it.
-struct ShownInputs {
-  QString stiffness;
-  QString precision;
-  int rear = -1;
-  int front = -1;
-  QString bore;
-  int method = -1;
-  int solver = -1;
-  QStringList bearingTexts;  // the grids' cells, whole
-
-  bool operator==(const ShownInputs&) const = default;
-};
 
 class StaleResultMark {
  public:
   StaleResultMark(QLineEdit* diameter, QLineEdit* iterations, QLabel* status);
 
   // A run completed from `inputs` and filled the fields.
-  void Remember(ShownInputs inputs);
+  void Remember(kord::Design inputs);
   // The fields hold no completed run's result any more (a run started, or
   // Clear emptied them).
   void Forget();
   // The inputs as they are now; marks or unmarks the fields.
-  void Follow(const ShownInputs& current);
+  void Follow(const kord::Design& current);
 
   bool IsStale() const { return stale_; }
 
@@ -48,6 +33,6 @@ class StaleResultMark {
   QLineEdit* diameter_;
   QLineEdit* iterations_;
   QLabel* status_;
-  std::optional<ShownInputs> resultInputs_;
+  std::optional<kord::Design> resultInputs_;
   bool stale_ = false;
 };
