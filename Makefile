@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build program run test test-sanitize test-fresh fuzz package install screenshots clean
+.PHONY: all deps configure build program run test test-sanitize test-fresh fuzz package install screenshots format clean
 
 all: build
 
@@ -90,6 +90,10 @@ bench: deps
 	$(BENCH_BUILD)/bench/core_bench $(BENCH_FLAGS)
 	$(XVFB) $(BENCH_BUILD)/bench/startup_bench $(BENCH_FLAGS)
 	$(XVFB) $(BENCH_BUILD)/bench/progress_bench $(BENCH_FLAGS)
+
+# Formats every C++ source as .clang-format says; `make test` checks it.
+format: deps
+	git ls-files -- '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD)

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need
-# (librsvg2-bin renders the icon; lintian, appstream and desktop-file-utils
-# check the package; poppler-utils reads the saved calculation report back;
-# qt6-translations-l10n puts Qt's own dialogs in Russian),
+# (clang-format checks the code's style; librsvg2-bin renders the icon;
+# lintian, appstream and desktop-file-utils check the package; poppler-utils
+# reads the saved calculation report back; qt6-translations-l10n puts Qt's
+# own dialogs in Russian),
 # asking apt-get only for the ones that are missing.
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only
 # `make fuzz` needs.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make pkg-config
+  cmake ninja-build g++ make pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
