@@ -93,6 +93,11 @@ int main(int argc, char* argv[]) {
   SetReportFileNameAsker([](const QString& suggested) { return suggested; });
   form.ReportAct->trigger();
   form.PageControl1->setCurrentWidget(form.TabSheet1);
+  // Another stiffness typed: the result belongs to the run before.
+  form.Edit1->setText(QStringLiteral("120"));
+  Settle();
+  Save(&form, QStringLiteral("run-stale"));
+  form.Edit1->setText(QStringLiteral("100"));
 
   // A simple iteration that does not settle, stopped after a few frames.
   // At J = 5 it jitters in the last digits for ever; J = 100 would settle
