@@ -171,11 +171,14 @@ class TemporaryFile {
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  // The bytes on the disk with their mode.
-  void Complete(std::string_view bytes, mode_t mode) {
+  // The bytes on the disk with their mode; returns the file's stamp.
+  FileStamp Complete(std::string_view bytes, mode_t mode) {
     WriteAll(fd_, bytes);
     if (::fsync(fd_) != 0) throw InOutErrorFromErrno(errno);
     if (::fchmod(fd_, mode) != 0) throw InOutErrorFromErrno(errno);
+    struct stat status;
+    if (::fstat(fd_, &status) != 0) throw InOutErrorFromErrno(errno);
+    return StampFromStatus(status);
   }
 
   // Gives the file a name, when it has none yet, and renames it to `target`
@@ -223,16 +226,25 @@ class TemporaryFile {
   bool renamed_ = false;
 };
 
-}  // namespace
-
-void ReplaceFileWith(const std::string& path, std::string_view bytes) {
+std::optional<FileStamp> Replace(const std::string& path, std::string_view bytes, const FileStamp* expected) {
   const std::string target = ResolveLinks(path);
   const mode_t mode = ModeForNewFile(target);
   const Folder folder(FolderOf(target));
   TemporaryFile temporary(folder);
-  temporary.Complete(bytes, mode);
+  const FileStamp written = temporary.Complete(bytes, mode);
+  if (expected && CurrentStampOf(target) != *expected) return std::nullopt;
   temporary.RenameTo(NameOf(target));
   folder.Flush();
+  return written;
+}
+
+}  // namespace
+
+FileStamp ReplaceFileWith(const std::string& path, std::string_view bytes) { return *Replace(path, bytes, nullptr); }
+
+std::optional<FileStamp> ReplaceFileIfUnchanged(const std::string& path, std::string_view bytes,
+                                                const FileStamp& expected) {
+  return Replace(path, bytes, &expected);
 }
 
 }  // namespace kord
