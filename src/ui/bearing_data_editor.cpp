@@ -311,13 +311,22 @@ void BearingDataEditor::RevertDataActExecute() {
 }
 
 bool BearingDataEditor::ConfirmClose(QWidget* window) {
+  // A text typed into a cell is unsaved whether or not it can be taken: a
+  // refused one stays in its edit, with its reason, while the question is
+  // asked. One the cell held already loses nothing with the window.
+  bool refusedInEdit = false;
   for (BearingCellDelegate* delegate : delegates_) {
-    // A refused text was never a value: it is dropped with the window.
-    if (!delegate->CommitOpenEditor()) delegate->DropOpenEditor();
+    const bool typed = delegate->EditorDiffers();
+    if (delegate->CommitOpenEditor()) continue;
+    if (typed) {
+      refusedInEdit = true;
+    } else {
+      delegate->DropOpenEditor();
+    }
   }
-  refusal_.clear();
+  if (!refusedInEdit) refusal_.clear();
   UpdateState();
-  if (!Modified()) return true;
+  if (!Modified() && !refusedInEdit) return true;
 
   QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), ui_texts::kSaveBearingDataQuestion,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, window);
@@ -329,6 +338,8 @@ bool BearingDataEditor::ConfirmClose(QWidget* window) {
   box.setAccessibleDescription(box.text());
   switch (box.exec()) {
     case QMessageBox::Yes: {
+      // A refused value is not saved: the save brings back its page and its
+      // edit, and the window stays open for it to be corrected.
       bool saved = false;
       RunHandler(window, [&] { saved = SaveDataActExecute(); });
       return saved;

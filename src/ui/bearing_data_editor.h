@@ -61,9 +61,10 @@ class BearingDataEditor : public QObject {
   // "Отменить изменения": the cells take the file's values again.
   void RevertDataActExecute();
 
-  // Asked before the window closes: with unsaved values, whether to save
-  // them. False when the window is to stay open (Cancel, or a failed save,
-  // whose error box has been shown over `window`).
+  // Asked before the window closes: with unsaved values, a refused text in
+  // a cell's edit among them, whether to save them. False when the window is
+  // to stay open (Cancel, a refused value, or a save that did not happen,
+  // whose error box or question has been shown over `window`).
   bool ConfirmClose(QWidget* window);
 
  private:

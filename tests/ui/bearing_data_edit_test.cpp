@@ -439,15 +439,74 @@ TEST_F(BearingDataEditTest, ClosingWithoutChangesAsksNothing) {
   StartEditing();
   TypeIntoCell(f.StringGrid1, 1, QStringLiteral("26"));
   f.SaveDataAct->trigger();
-  // A refused text in edit is no value: it goes with the window.
+  // A cell open in edit with nothing typed loses nothing with the window.
   f.StringGrid1->setCurrentCell(1, 2);
   QTest::keyClick(f.StringGrid1, Qt::Key_F2);
   ASSERT_NE(EditorAt(f.StringGrid1, 2), nullptr);
-  EditorAt(f.StringGrid1, 2)->setText(QStringLiteral("x"));
   QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
   Settle();
   EXPECT_FALSE(f.isVisible());  // the watcher fails the test on any dialog
   EXPECT_EQ(kord::ReadBearingFile(DataPath())[1], "45");
+}
+
+// A file whose value was never a stiffness (saved with LF line ends) opened
+// in edit and left as it is: nothing was typed, nothing is asked.
+TEST_F(WrongLineEndsTest, ClosingWithTheFilesOwnRefusedValueInEditAsksNothing) {
+  TMavrenForm& f = Form();
+  StartEditing();
+  f.StringGrid1->setCurrentCell(1, 1);
+  QTest::keyClick(f.StringGrid1, Qt::Key_F2);
+  ASSERT_NE(EditorAt(f.StringGrid1, 1), nullptr);
+  QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+  Settle();
+  EXPECT_FALSE(f.isVisible());
+}
+
+// A refused text typed into a cell is not dropped unasked: closing asks as
+// for any unsaved value. Да cannot save it, so the window stays with the
+// cell in edit and its page in view; Нет closes; Отмена keeps the edit.
+TEST_F(BearingDataEditTest, ClosingWithARefusedValueInEditAsksWhatToDo) {
+  const struct {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    bool closes;
+  } cases[] = {
+      {"Да brings back the edit", QMessageBox::Yes, false},
+      {"Нет closes without saving", QMessageBox::No, true},
+      {"Отмена keeps the window", QMessageBox::Cancel, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form_ = std::make_unique<TMavrenForm>();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    QApplication::setActiveWindow(form_.get());
+    TMavrenForm& f = Form();
+    StartEditing();
+    ASSERT_NE(TypeIntoCell(f.StringGrid2, 2, QStringLiteral("x")), nullptr);
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+
+    QString text;
+    QStringList buttons;
+    watcher_->Expect(AnswerCloseQuestion(c.answer, &text, &buttons));
+    QTest::keyClick(&f, Qt::Key_F10);
+    Settle();
+    EXPECT_EQ(text, QStringLiteral("Расчет диаметра шпинделя: Сохранить изменения данных подшипников?"));
+    EXPECT_EQ(f.isVisible(), !c.closes);
+    EXPECT_EQ(DataBytes(), ShippedData());
+    if (!c.closes) {
+      QLineEdit* editor = EditorAt(f.StringGrid2, 2);
+      ASSERT_NE(editor, nullptr);
+      EXPECT_EQ(editor->text(), QStringLiteral("x"));
+      EXPECT_EQ(Message(), kNotNumber);
+      EXPECT_EQ(GridCell(f.StringGrid2, 2, 1), QStringLiteral("110"));
+    }
+    if (c.answer == QMessageBox::Yes) {
+      QApplication::setActiveWindow(&f);  // as the window system does once the box has gone
+      EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
+      EXPECT_EQ(QApplication::focusWidget(), EditorAt(f.StringGrid2, 2));
+    }
+  }
 }
 
 // The question asked when the data file is no longer the one read, and
