@@ -8,16 +8,19 @@
 
 namespace kord {
 
-BearingFileLines ReadBearingFile(const std::string& path) {
+StampedBearingFile ReadStampedBearingFile(const std::string& path) {
   try {
     LineReader reader(path);
-    BearingFileLines lines;
-    for (std::string& line : lines) line = reader.ReadLine();
-    return lines;
+    StampedBearingFile file;
+    for (std::string& line : file.lines) line = reader.ReadLine();
+    file.stamp = reader.Stamp();
+    return file;
   } catch (const std::bad_alloc&) {
     // A line longer than the memory left cannot be read: a read failure.
     throw InOutErrorFromErrno(ENOMEM);
   }
 }
+
+BearingFileLines ReadBearingFile(const std::string& path) { return ReadStampedBearingFile(path).lines; }
 
 }  // namespace kord

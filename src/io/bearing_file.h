@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "io/file_stamp.h"
+
 namespace kord {
 
 inline constexpr const char* kBearingFileName = "KordMavren.con";
@@ -17,5 +19,15 @@ using BearingFileLines = std::array<std::string, 9>;
 // when the file cannot be opened or read: when it is not a regular file, and
 // when memory runs out for a line (ENOMEM).
 BearingFileLines ReadBearingFile(const std::string& path = kBearingFileName);
+
+// The lines with the stamp of the file as it was opened, so that a save can
+// tell whether another program has changed the file since.
+struct StampedBearingFile {
+  BearingFileLines lines;
+  FileStamp stamp;
+};
+
+// ReadBearingFile with the file's stamp.
+StampedBearingFile ReadStampedBearingFile(const std::string& path = kBearingFileName);
 
 }  // namespace kord

@@ -22,8 +22,13 @@ std::string FileText(const BearingFileLines& lines) {
 
 }  // namespace
 
-void WriteBearingFile(const BearingFileLines& lines, const std::string& path) {
-  ReplaceFileWith(path, FileText(lines));
+FileStamp WriteBearingFile(const BearingFileLines& lines, const std::string& path) {
+  return ReplaceFileWith(path, FileText(lines));
+}
+
+std::optional<FileStamp> WriteBearingFileIfUnchanged(const BearingFileLines& lines, const FileStamp& expected,
+                                                     const std::string& path) {
+  return ReplaceFileIfUnchanged(path, FileText(lines), expected);
 }
 
 }  // namespace kord

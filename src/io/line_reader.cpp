@@ -32,6 +32,7 @@ LineReader::LineReader(const std::string& path)
     ::close(fd_);
     throw InOutErrorFromErrno(error);
   }
+  stamp_ = StampFromStatus(status);
 }
 
 LineReader::~LineReader() { ::close(fd_); }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "io/file_stamp.h"
+
 namespace kord {
 
 // The reader takes the file this many bytes at a time.
@@ -26,6 +28,9 @@ class LineReader {
   // system fails to read.
   std::string ReadLine();
 
+  // The file as it was when it was opened.
+  const FileStamp& Stamp() const { return stamp_; }
+
  private:
   int PeekByte();  // -1 once the text has ended
   void Refill();
@@ -37,6 +42,7 @@ class LineReader {
   bool ended_ = false;
   std::size_t pos_ = 0;
   std::size_t size_ = 0;
+  FileStamp stamp_;
 };
 
 }  // namespace kord

@@ -1,7 +1,7 @@
 #include "io/replace_file.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,11 +17,23 @@ namespace {
 // As many links as the system itself follows before it gives up (ELOOP).
 constexpr int kMostLinksFollowed = 40;
 
+// The temporary file's name is short whatever the target's is, so that it
+// fits wherever the target's name does; the dot keeps it out of listings.
+constexpr std::string_view kTemporaryPrefix = ".kord";
+constexpr std::size_t kRandomCharacters = 8;
+// Names tried before giving up when each is taken already.
+constexpr int kNameAttempts = 100;
+
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The file a chain of symbolic links ends at; the path itself when it names
@@ -46,7 +58,9 @@ std::string ResolveLinks(std::string path) {
 }
 
 // The permission bits for the new file: the old file's, which must be
-// writable, or those a newly created file gets. The umask can only be read
+// writable, or those a newly created file gets. The set-id bits are not
+// carried over: whoever saves data or a report over a program's file makes
+// no program that runs with its owner's rights. The umask can only be read
 // by setting it; the program has no other threads that create files
 // meanwhile.
 mode_t ModeForNewFile(const std::string& target) {
@@ -58,7 +72,7 @@ mode_t ModeForNewFile(const std::string& target) {
     // A file its owner made read-only stays as it is, although the rename
     // would be allowed: the open tells, under the same rights as any write.
     ::close(OpenWithoutWaiting(target, O_WRONLY));
-    return status.st_mode & 07777;
+    return status.st_mode & 0777;
   }
   if (errno != ENOENT) throw InOutErrorFromErrno(errno);
   const mode_t mask = ::umask(0);
@@ -77,60 +91,160 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-// The temporary file: written, flushed to the disk, given its mode and
-// closed; removed again when any of it fails.
+// A name for the temporary file that is most likely free.
+std::string TemporaryName() {
+  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[kRandomCharacters];
+  std::size_t got = 0;
+  while (got < sizeof random) {
+    const ssize_t n = ::getrandom(random + got, sizeof random - got, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw InOutErrorFromErrno(errno);
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  std::string name(kTemporaryPrefix);
+  for (const unsigned char byte : random) name += kLetters[byte % kLetters.size()];
+  return name;
+}
+
+// The folder the file is replaced in, held open so that every step happens
+// in the same folder whatever is renamed meanwhile.
+class Folder {
+ public:
+  explicit Folder(const std::string& path) : fd_(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) throw InOutErrorFromErrno(errno);
+    // A removed folder (the working folder deleted under the program) takes
+    // no new file; some file systems would say "not permitted" instead.
+    struct stat status;
+    if (::fstat(fd_, &status) != 0 || status.st_nlink == 0) {
+      const int error = status.st_nlink == 0 ? ENOENT : errno;
+      ::close(fd_);
+      throw InOutErrorFromErrno(error);
+    }
+  }
+  ~Folder() { ::close(fd_); }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  int Descriptor() const { return fd_; }
+
+  // Makes the rename itself last. The new file is in place by now, so a
+  // failure here is not reported: the old file is gone, and saying that the
+  // save failed would be wrong.
+  void Flush() const {
+    const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+  }
+
+ private:
+  int fd_;
+};
+
+// Whether a file without a name can be given one: through its descriptor's
+// link in /proc, which a root without /proc mounted lacks.
+bool CanNameUnnamedFiles() { return ::access("/proc/self/fd", F_OK) == 0; }
+
+// The temporary file: written, flushed to the disk and given its mode, then
+// named and renamed over the target; removed again when any of it fails. It
+// is made without a name where the file system can do that, and otherwise
+// with a name from the start.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::string& target) : path_(target + ".XXXXXX") {
-    fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
-    if (fd_ < 0) throw InOutErrorFromErrno(errno);
+  explicit TemporaryFile(const Folder& folder) : folder_(folder.Descriptor()) {
+    if (CanNameUnnamedFiles()) {
+      fd_ = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+      if (fd_ >= 0) return;
+      // The file system cannot make a file without a name (EOPNOTSUPP), or
+      // the system does not know O_TMPFILE and takes it for a directory.
+      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) throw InOutErrorFromErrno(errno);
+    }
+    OpenNamed();
   }
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!renamed_) ::unlink(path_.c_str());
+    if (!name_.empty() && !renamed_) ::unlinkat(folder_, name_.c_str(), 0);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  void Complete(std::string_view bytes, mode_t mode) {
+  // The bytes on the disk with their mode; returns the file's stamp.
+  FileStamp Complete(std::string_view bytes, mode_t mode) {
     WriteAll(fd_, bytes);
     if (::fsync(fd_) != 0) throw InOutErrorFromErrno(errno);
     if (::fchmod(fd_, mode) != 0) throw InOutErrorFromErrno(errno);
+    struct stat status;
+    if (::fstat(fd_, &status) != 0) throw InOutErrorFromErrno(errno);
+    return StampFromStatus(status);
+  }
+
+  // Gives the file a name, when it has none yet, and renames it to `target`
+  // in the same folder. Only the moment between the two leaves a name that
+  // a crash could strand.
+  void RenameTo(const std::string& target) {
+    if (name_.empty()) LinkName();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) throw InOutErrorFromErrno(errno);
-  }
-
-  void RenameTo(const std::string& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) throw InOutErrorFromErrno(errno);
+    if (::renameat(folder_, name_.c_str(), folder_, target.c_str()) != 0) throw InOutErrorFromErrno(errno);
     renamed_ = true;
   }
 
  private:
-  std::string path_;
+  void OpenNamed() {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+      std::string name = TemporaryName();
+      fd_ = ::openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+      if (fd_ >= 0) {
+        name_ = std::move(name);
+        return;
+      }
+      if (errno != EEXIST) throw InOutErrorFromErrno(errno);
+    }
+    throw InOutErrorFromErrno(EEXIST);
+  }
+
+  void LinkName() {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+      std::string name = TemporaryName();
+      if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        name_ = std::move(name);
+        return;
+      }
+      if (errno != EEXIST) throw InOutErrorFromErrno(errno);
+    }
+    throw InOutErrorFromErrno(EEXIST);
+  }
+
+  int folder_;
   int fd_ = -1;
+  std::string name_;  // empty while the file has no name
   bool renamed_ = false;
 };
 
-// Makes the rename itself last. The new file is in place by now, so a
-// failure here is not reported: the old file is gone, and saying that the
-// save failed would be wrong.
-void FlushFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+std::optional<FileStamp> Replace(const std::string& path, std::string_view bytes, const FileStamp* expected) {
+  const std::string target = ResolveLinks(path);
+  const mode_t mode = ModeForNewFile(target);
+  const Folder folder(FolderOf(target));
+  TemporaryFile temporary(folder);
+  const FileStamp written = temporary.Complete(bytes, mode);
+  if (expected && CurrentStampOf(target) != *expected) return std::nullopt;
+  temporary.RenameTo(NameOf(target));
+  folder.Flush();
+  return written;
 }
 
 }  // namespace
 
-void ReplaceFileWith(const std::string& path, std::string_view bytes) {
-  const std::string target = ResolveLinks(path);
-  const mode_t mode = ModeForNewFile(target);
-  TemporaryFile temporary(target);
-  temporary.Complete(bytes, mode);
-  temporary.RenameTo(target);
-  FlushFolder(FolderOf(target));
+FileStamp ReplaceFileWith(const std::string& path, std::string_view bytes) { return *Replace(path, bytes, nullptr); }
+
+std::optional<FileStamp> ReplaceFileIfUnchanged(const std::string& path, std::string_view bytes,
+                                                const FileStamp& expected) {
+  return Replace(path, bytes, &expected);
 }
 
 }  // namespace kord

@@ -210,15 +210,15 @@ void TMavrenForm::LoadBearingFile() {
     EndStartUp(ui_texts::kLaunchFailure.arg(launchFailure));
     return;
   }
-  kord::BearingFileLines lines;
+  kord::StampedBearingFile file;
   try {
-    lines = kord::ReadBearingFile();
+    file = kord::ReadStampedBearingFile();
   } catch (const kord::EInOutError& error) {
     EndStartUp(ui_texts::kDataFileFailure.arg(QString::fromLatin1(kord::kBearingFileName),
                                               QString::fromStdString(error.Message())));
     return;
   }
-  bearingData_->ShowFileLines(lines);
+  bearingData_->ShowFile(file);
 }
 
 // Started from the desktop menu the program has no terminal: the reason goes

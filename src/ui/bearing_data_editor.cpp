@@ -179,11 +179,12 @@ BearingDataEditor::BearingDataEditor(const BearingDataControls& controls, QObjec
   UpdateState();
 }
 
-void BearingDataEditor::ShowFileLines(const kord::BearingFileLines& lines) {
+void BearingDataEditor::ShowFile(const kord::StampedBearingFile& file) {
   for (int i = 0; i < 9; ++i) {
-    fileTexts_[i] = DecodeCp1251(QByteArray::fromStdString(lines[static_cast<std::size_t>(i)]));
+    fileTexts_[i] = DecodeCp1251(QByteArray::fromStdString(file.lines[static_cast<std::size_t>(i)]));
     SetValueText(i, fileTexts_[i]);
   }
+  fileStamp_ = file.stamp;
   UpdateState();
 }
 
@@ -235,10 +236,55 @@ bool BearingDataEditor::SaveDataActExecute() {
     texts[i] = ValueText(i);
     lines[static_cast<std::size_t>(i)] = EncodeCp1251(texts[i]).toStdString();
   }
-  kord::WriteBearingFile(lines);
+  std::optional<kord::FileStamp> written = kord::WriteBearingFileIfUnchanged(lines, fileStamp_);
+  if (!written) {
+    // Another program has changed or removed the file since it was read:
+    // what it did is not overwritten unasked.
+    switch (AskAboutChangedFile()) {
+      case ChangedFileAnswer::kReplace:
+        written = kord::WriteBearingFile(lines);
+        break;
+      case ChangedFileAnswer::kReload:
+        ReloadFromFile();
+        return false;
+      case ChangedFileAnswer::kKeep:
+        return false;
+    }
+  }
+  fileStamp_ = *written;
   fileTexts_ = texts;
   UpdateState();
   return true;
+}
+
+BearingDataEditor::ChangedFileAnswer BearingDataEditor::AskAboutChangedFile() {
+  const bool removed = !kord::CurrentStampOf(kord::kBearingFileName).exists;
+  const QString question = removed ? ui_texts::kBearingFileRemovedQuestion : ui_texts::kBearingFileChangedQuestion;
+  QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                  question.arg(QString::fromLatin1(kord::kBearingFileName)), QMessageBox::NoButton,
+                  controls_.page->window());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* replace = box.addButton(removed ? ui_texts::kCreateFileAgain : ui_texts::kReplaceFile,
+                                       QMessageBox::AcceptRole);
+  // A removed file has no values to load.
+  QPushButton* reload = removed ? nullptr : box.addButton(ui_texts::kReloadFromFile, QMessageBox::ResetRole);
+  QPushButton* keep = box.addButton(ui_texts::kCancel, QMessageBox::RejectRole);
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.setAccessibleDescription(box.text());
+  box.exec();
+  if (box.clickedButton() == replace) return ChangedFileAnswer::kReplace;
+  if (reload && box.clickedButton() == reload) return ChangedFileAnswer::kReload;
+  return ChangedFileAnswer::kKeep;
+}
+
+// As at start-up: the cells hold what the file holds, and nothing differs.
+// A file that cannot be read leaves the cells as they were.
+void BearingDataEditor::ReloadFromFile() {
+  const kord::StampedBearingFile file = kord::ReadStampedBearingFile();
+  for (BearingCellDelegate* delegate : delegates_) delegate->DropOpenEditor();
+  refusal_.clear();
+  ShowFile(file);
 }
 
 // Values the file held before are saved as they stand only when they pass
@@ -265,13 +311,22 @@ void BearingDataEditor::RevertDataActExecute() {
 }
 
 bool BearingDataEditor::ConfirmClose(QWidget* window) {
+  // A text typed into a cell is unsaved whether or not it can be taken: a
+  // refused one stays in its edit, with its reason, while the question is
+  // asked. One the cell held already loses nothing with the window.
+  bool refusedInEdit = false;
   for (BearingCellDelegate* delegate : delegates_) {
-    // A refused text was never a value: it is dropped with the window.
-    if (!delegate->CommitOpenEditor()) delegate->DropOpenEditor();
+    const bool typed = delegate->EditorDiffers();
+    if (delegate->CommitOpenEditor()) continue;
+    if (typed) {
+      refusedInEdit = true;
+    } else {
+      delegate->DropOpenEditor();
+    }
   }
-  refusal_.clear();
+  if (!refusedInEdit) refusal_.clear();
   UpdateState();
-  if (!Modified()) return true;
+  if (!Modified() && !refusedInEdit) return true;
 
   QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), ui_texts::kSaveBearingDataQuestion,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, window);
@@ -283,6 +338,8 @@ bool BearingDataEditor::ConfirmClose(QWidget* window) {
   box.setAccessibleDescription(box.text());
   switch (box.exec()) {
     case QMessageBox::Yes: {
+      // A refused value is not saved: the save brings back its page and its
+      // edit, and the window stays open for it to be corrected.
       bool saved = false;
       RunHandler(window, [&] { saved = SaveDataActExecute(); });
       return saved;

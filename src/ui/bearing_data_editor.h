@@ -41,8 +41,9 @@ class BearingDataEditor : public QObject {
  public:
   BearingDataEditor(const BearingDataControls& controls, QObject* parent);
 
-  // Puts the file's lines into the cells; they are what the file holds.
-  void ShowFileLines(const kord::BearingFileLines& lines);
+  // Puts the file's lines into the cells; they are what the file holds, and
+  // the file is the one a save may replace without asking.
+  void ShowFile(const kord::StampedBearingFile& file);
 
   bool Editing() const { return editing_; }
   // Some cell differs from the file.
@@ -52,18 +53,26 @@ class BearingDataEditor : public QObject {
   // goes to the first of them.
   void EditDataActExecute();
   // "Сохранить данные": false when a value was refused (its cell is then in
-  // edit with the reason); raises EInOutError when the file cannot be
-  // written, and the file then stays as it was.
+  // edit with the reason), and when the file was changed or removed by
+  // another program since it was read and the user chose not to replace it
+  // (or to load its values instead); raises EInOutError when the file
+  // cannot be written or read again, and the file then stays as it was.
   bool SaveDataActExecute();
   // "Отменить изменения": the cells take the file's values again.
   void RevertDataActExecute();
 
-  // Asked before the window closes: with unsaved values, whether to save
-  // them. False when the window is to stay open (Cancel, or a failed save,
-  // whose error box has been shown over `window`).
+  // Asked before the window closes: with unsaved values, a refused text in
+  // a cell's edit among them, whether to save them. False when the window is
+  // to stay open (Cancel, a refused value, or a save that did not happen,
+  // whose error box or question has been shown over `window`).
   bool ConfirmClose(QWidget* window);
 
  private:
+  enum class ChangedFileAnswer { kReplace, kReload, kKeep };
+  // What to do with a data file that is no longer the one read.
+  ChangedFileAnswer AskAboutChangedFile();
+  // The file's values as it holds them now, in place of the cells'.
+  void ReloadFromFile();
   void Refuse(int grid, int column, const QString& text, const QString& reason, bool reopen);
   void Accept();
   void UpdateState();
@@ -75,6 +84,7 @@ class BearingDataEditor : public QObject {
   BearingDataControls controls_;
   std::array<BearingCellDelegate*, 3> delegates_{};
   std::array<QString, 9> fileTexts_;
+  kord::FileStamp fileStamp_;  // of the file that fileTexts_ came from or went to
   QString refusal_;  // why the cell in edit cannot be left; empty when it can
   bool editing_ = false;
 };

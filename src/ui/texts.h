@@ -28,6 +28,16 @@ inline const QString kSaveBearingDataQuestion = QStringLiteral("Сохранит
 inline const QString kYes = QStringLiteral("Да");
 inline const QString kNo = QStringLiteral("Нет");
 inline const QString kCancel = QStringLiteral("Отмена");
+// Asked on saving when another program has changed or removed the data file
+// since it was read. %1: the file's name.
+inline const QString kBearingFileChangedQuestion = QStringLiteral(
+    "Файл %1 изменен другой программой после загрузки. Заменить его значениями из окна "
+    "или загрузить значения из файла?");
+inline const QString kBearingFileRemovedQuestion =
+    QStringLiteral("Файл %1 удален другой программой после загрузки. Создать его заново со значениями из окна?");
+inline const QString kReplaceFile = QStringLiteral("Заменить");
+inline const QString kReloadFromFile = QStringLiteral("Загрузить из файла");
+inline const QString kCreateFileAgain = QStringLiteral("Создать");
 
 // The "График" page.
 inline const QString kChartNoCurve = QStringLiteral("Кривой пока нет: выполните расчет.");

@@ -1,18 +1,21 @@
 // Saving the bearing data: every file written is read back by the loader,
 // the new file keeps the old one's permissions and replaces the file a link
-// points to, and every failure leaves the old file whole with no temporary
-// file beside it.
+// points to, every failure leaves the old file whole with no temporary
+// file beside it, and a file another program has changed since it was read
+// is not replaced unasked.
 
 #include "io/bearing_file_writer.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -34,6 +37,7 @@ using testing::WriteBytes;
 const BearingFileLines kNewLines = {"26", "46,5", "61", "62", "111", "152", "101", "221", "1E3"};
 const std::string kNewText = "26\r\n46,5\r\n61\r\n62\r\n111\r\n152\r\n101\r\n221\r\n1E3\r\n";
 const std::string kOldText = "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n";
+const BearingFileLines kOldLines = {"25", "45", "60", "60", "110", "150", "100", "220", "330"};
 
 // The names in a folder, to show that no temporary file was left behind.
 std::set<std::string> NamesIn(const std::filesystem::path& folder) {
@@ -266,6 +270,85 @@ TEST(WriteBearingFile, AWriteCutShortLeavesTheOldFileWhole) {
   EXPECT_EQ(outcome, "EInOutError 27: I/O error 27");
   EXPECT_EQ(ReadBytes(path), kOldText);
   EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{kBearingFileName});
+}
+
+void SetModified(const std::string& path, const timespec& time) {
+  const timespec times[2] = {{0, UTIME_OMIT}, time};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+timespec ModifiedOf(const std::string& path) {
+  struct stat status;
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return status.st_mtim;
+}
+
+// Between loading and saving, another program may have changed the file:
+// the save then writes nothing, and leaves no temporary file. Writing it
+// again, or removing it, changes the file's size, its modification time or
+// the file itself, however alike the bytes are.
+TEST(WriteBearingFileIfUnchanged, WritesOnlyOverTheFileThatWasRead) {
+  const std::string kSameSizeText = "26\r\n46\r\n61\r\n61\r\n111\r\n151\r\n101\r\n221\r\n331\r\n";
+  const struct {
+    const char* name;
+    std::function<void(const std::string& path)> change;
+    bool written;
+  } cases[] = {
+      {"nothing changed", [](const std::string&) {}, true},
+      {"only the permissions changed", [](const std::string& path) { ASSERT_EQ(::chmod(path.c_str(), 0640), 0); },
+       true},
+      {"rewritten in place within the same second",
+       [&](const std::string& path) {
+         timespec read = ModifiedOf(path);
+         WriteBytes(path, kSameSizeText);
+         read.tv_nsec = read.tv_nsec == 0 ? 1 : read.tv_nsec - 1;
+         SetModified(path, read);
+       },
+       false},
+      {"the same bytes written again earlier",
+       [](const std::string& path) {
+         const timespec read = ModifiedOf(path);
+         WriteBytes(path, kOldText);
+         SetModified(path, {read.tv_sec - 1, read.tv_nsec});
+       },
+       false},
+      {"lines added", [](const std::string& path) { WriteBytes(path, kOldText + "440\r\n"); }, false},
+      {"replaced by a copy of the same size and time",
+       [](const std::string& path) {
+         const std::string copy = path + ".copy";
+         WriteBytes(copy, kOldText);
+         SetModified(copy, ModifiedOf(path));
+         std::filesystem::rename(copy, path);
+       },
+       false},
+      {"removed", [](const std::string& path) { std::filesystem::remove(path); }, false},
+  };
+  const TempFolder folder;
+  const std::string path = folder.File(kBearingFileName);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(path, kOldText);
+    const StampedBearingFile read = ReadStampedBearingFile(path);
+    c.change(path);
+    const std::string changed = std::filesystem::exists(path) ? ReadBytes(path) : "";
+    const std::set<std::string> names = NamesIn(folder.Path());
+    const std::optional<FileStamp> saved = WriteBearingFileIfUnchanged(kNewLines, read.stamp, path);
+    ASSERT_EQ(saved.has_value(), c.written);
+    if (c.written) {
+      EXPECT_EQ(ReadBytes(path), kNewText);
+      EXPECT_TRUE(*saved == CurrentStampOf(path)) << "the stamp is the new file's";
+      // Saved again with the new stamp, as the window does after a save.
+      const std::optional<FileStamp> again = WriteBearingFileIfUnchanged(kOldLines, *saved, path);
+      ASSERT_TRUE(again.has_value());
+      EXPECT_EQ(ReadBytes(path), kOldText);
+    } else {
+      EXPECT_EQ(std::filesystem::exists(path), !changed.empty());
+      if (!changed.empty()) {
+        EXPECT_EQ(ReadBytes(path), changed);
+      }
+    }
+    EXPECT_EQ(NamesIn(folder.Path()), names);
+  }
 }
 
 }  // namespace

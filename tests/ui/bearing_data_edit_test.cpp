@@ -439,15 +439,190 @@ TEST_F(BearingDataEditTest, ClosingWithoutChangesAsksNothing) {
   StartEditing();
   TypeIntoCell(f.StringGrid1, 1, QStringLiteral("26"));
   f.SaveDataAct->trigger();
-  // A refused text in edit is no value: it goes with the window.
+  // A cell open in edit with nothing typed loses nothing with the window.
   f.StringGrid1->setCurrentCell(1, 2);
   QTest::keyClick(f.StringGrid1, Qt::Key_F2);
   ASSERT_NE(EditorAt(f.StringGrid1, 2), nullptr);
-  EditorAt(f.StringGrid1, 2)->setText(QStringLiteral("x"));
   QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
   Settle();
   EXPECT_FALSE(f.isVisible());  // the watcher fails the test on any dialog
   EXPECT_EQ(kord::ReadBearingFile(DataPath())[1], "45");
+}
+
+// A file whose value was never a stiffness (saved with LF line ends) opened
+// in edit and left as it is: nothing was typed, nothing is asked.
+TEST_F(WrongLineEndsTest, ClosingWithTheFilesOwnRefusedValueInEditAsksNothing) {
+  TMavrenForm& f = Form();
+  StartEditing();
+  f.StringGrid1->setCurrentCell(1, 1);
+  QTest::keyClick(f.StringGrid1, Qt::Key_F2);
+  ASSERT_NE(EditorAt(f.StringGrid1, 1), nullptr);
+  QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+  Settle();
+  EXPECT_FALSE(f.isVisible());
+}
+
+// A refused text typed into a cell is not dropped unasked: closing asks as
+// for any unsaved value. Да cannot save it, so the window stays with the
+// cell in edit and its page in view; Нет closes; Отмена keeps the edit.
+TEST_F(BearingDataEditTest, ClosingWithARefusedValueInEditAsksWhatToDo) {
+  const struct {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    bool closes;
+  } cases[] = {
+      {"Да brings back the edit", QMessageBox::Yes, false},
+      {"Нет closes without saving", QMessageBox::No, true},
+      {"Отмена keeps the window", QMessageBox::Cancel, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form_ = std::make_unique<TMavrenForm>();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    QApplication::setActiveWindow(form_.get());
+    TMavrenForm& f = Form();
+    StartEditing();
+    ASSERT_NE(TypeIntoCell(f.StringGrid2, 2, QStringLiteral("x")), nullptr);
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+
+    QString text;
+    QStringList buttons;
+    watcher_->Expect(AnswerCloseQuestion(c.answer, &text, &buttons));
+    QTest::keyClick(&f, Qt::Key_F10);
+    Settle();
+    EXPECT_EQ(text, QStringLiteral("Расчет диаметра шпинделя: Сохранить изменения данных подшипников?"));
+    EXPECT_EQ(f.isVisible(), !c.closes);
+    EXPECT_EQ(DataBytes(), ShippedData());
+    if (!c.closes) {
+      QLineEdit* editor = EditorAt(f.StringGrid2, 2);
+      ASSERT_NE(editor, nullptr);
+      EXPECT_EQ(editor->text(), QStringLiteral("x"));
+      EXPECT_EQ(Message(), kNotNumber);
+      EXPECT_EQ(GridCell(f.StringGrid2, 2, 1), QStringLiteral("110"));
+    }
+    if (c.answer == QMessageBox::Yes) {
+      QApplication::setActiveWindow(&f);  // as the window system does once the box has gone
+      EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
+      EXPECT_EQ(QApplication::focusWidget(), EditorAt(f.StringGrid2, 2));
+    }
+  }
+}
+
+// The question asked when the data file is no longer the one read, and
+// the button pressed in it.
+ModalWatcher::Handler AnswerFileQuestion(const QString& label, QString* text, QStringList* buttons) {
+  return [=](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    *text = box->windowTitle() + QStringLiteral(": ") + box->text();
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    QAbstractButton* chosen = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      *buttons << button->text();
+      if (button->text() == label) chosen = button;
+    }
+    buttons->sort();
+    if (!chosen) {
+      ADD_FAILURE() << "no button " << label.toStdString();
+      box->reject();
+      return;
+    }
+    chosen->click();
+  };
+}
+
+// Another program changes or removes the data file while the window has it
+// loaded: a save asks before it replaces or makes it again. Заменить and
+// Создать write the window's values; Загрузить из файла shows the file's
+// values as at start-up, with nothing unsaved; Отмена leaves the file and
+// the cells as they are, and the next save asks again.
+TEST_F(BearingDataEditTest, SavingOverAFileChangedOutsideAsksFirst) {
+  const std::string outside = "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n2222\r\n330\r\n";
+  const std::string typed = "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n221\r\n330\r\n";
+  const QString changedQuestion = QStringLiteral(
+      "Расчет диаметра шпинделя: Файл KordMavren.con изменен другой программой после загрузки. Заменить его "
+      "значениями из окна или загрузить значения из файла?");
+  const QString removedQuestion = QStringLiteral(
+      "Расчет диаметра шпинделя: Файл KordMavren.con удален другой программой после загрузки. Создать его заново "
+      "со значениями из окна?");
+  const QStringList changedButtons = {QStringLiteral("Загрузить из файла"), QStringLiteral("Заменить"),
+                                      QStringLiteral("Отмена")};
+  const QStringList removedButtons = {QStringLiteral("Отмена"), QStringLiteral("Создать")};
+  const struct {
+    const char* name;
+    bool removed;
+    bool onClosing;  // saved by Да to the close question rather than by Save
+    const char* answer;
+    const char* file;  // afterwards; nullptr: no file
+    const char* cell;  // the changed cell afterwards
+    bool unsaved;
+    bool closes;
+  } cases[] = {
+      {"changed: Заменить", false, false, "Заменить", typed.c_str(), "221", false, false},
+      {"changed: Загрузить из файла", false, false, "Загрузить из файла", outside.c_str(), "2222", false, false},
+      {"changed: Отмена", false, false, "Отмена", outside.c_str(), "221", true, false},
+      {"removed: Создать", true, false, "Создать", typed.c_str(), "221", false, false},
+      {"removed: Отмена", true, false, "Отмена", nullptr, "221", true, false},
+      {"changed, on closing: Заменить", false, true, "Заменить", typed.c_str(), "221", false, true},
+      {"changed, on closing: Загрузить из файла", false, true, "Загрузить из файла", outside.c_str(), "2222", false,
+       false},
+      {"changed, on closing: Отмена", false, true, "Отмена", outside.c_str(), "221", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kord::testing::WriteBytes(DataPath(), ShippedData());
+    form_ = std::make_unique<TMavrenForm>();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    QApplication::setActiveWindow(form_.get());
+    TMavrenForm& f = Form();
+    StartEditing();
+    TypeIntoCell(f.StringGrid3, 2, QStringLiteral("221"));
+    if (c.removed) {
+      std::filesystem::remove(DataPath());
+    } else {
+      kord::testing::WriteBytes(DataPath(), outside);
+    }
+
+    QString text, closeText;
+    QStringList buttons, closeButtons;
+    if (c.onClosing) watcher_->Expect(AnswerCloseQuestion(QMessageBox::Yes, &closeText, &closeButtons));
+    watcher_->Expect(AnswerFileQuestion(QString::fromUtf8(c.answer), &text, &buttons));
+    if (c.onClosing) {
+      f.close();
+    } else {
+      f.SaveDataAct->trigger();
+    }
+    Settle();
+    EXPECT_EQ(text, c.removed ? removedQuestion : changedQuestion);
+    EXPECT_EQ(buttons, c.removed ? removedButtons : changedButtons);
+    EXPECT_EQ(std::filesystem::exists(DataPath()), c.file != nullptr);
+    if (c.file) {
+      EXPECT_EQ(DataBytes(), c.file);
+    }
+    EXPECT_EQ(f.isVisible(), !c.closes);
+    if (c.closes) continue;
+    QApplication::setActiveWindow(&f);  // as the window system does once the box has gone
+    EXPECT_EQ(GridCell(f.StringGrid3, 2, 1), QString::fromUtf8(c.cell));
+    EXPECT_EQ(f.BearingData().Modified(), c.unsaved);
+    EXPECT_EQ(f.SaveDataAct->isEnabled(), c.unsaved);
+    EXPECT_EQ(Message(), c.unsaved ? kModified : kEditHint);
+
+    // The next save asks only while the file is still not the one the
+    // window read or wrote last.
+    TypeIntoCell(f.StringGrid1, 1, QStringLiteral("27"));
+    QString again;
+    QStringList againButtons;
+    if (c.unsaved) watcher_->Expect(AnswerFileQuestion(QStringLiteral("Отмена"), &again, &againButtons));
+    f.SaveDataAct->trigger();
+    Settle();
+    EXPECT_EQ(again, c.unsaved ? text : QString());
+    EXPECT_EQ(std::filesystem::exists(DataPath()), c.file != nullptr);
+    if (c.file) {
+      EXPECT_EQ(kord::ReadBearingFile(DataPath())[0], c.unsaved ? "25" : "27");
+    }
+  }
 }
 
 // Save faults with real files. Each leaves the old file whole, shows the

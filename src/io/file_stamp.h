@@ -1,0 +1,33 @@
+#pragma once
+// What tells whether a file is still the one the program read or wrote:
+// another program that writes to it changes its size or its modification
+// time, and one that saves a new file under its name (as this program does)
+// or removes it changes which file the name stands for.
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <string>
+
+namespace kord {
+
+struct FileStamp {
+  bool exists = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::int64_t modifiedNanoseconds = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file `status` describes (from stat or fstat).
+FileStamp StampFromStatus(const struct stat& status);
+
+// The stamp of the file `path` names now, through any symbolic links; one
+// that does not exist when nothing has that name. Raises EInOutError when
+// the name cannot be looked up.
+FileStamp CurrentStampOf(const std::string& path);
+
+}  // namespace kord
