@@ -66,6 +66,34 @@ QString PdfText(const std::string& path) {
   return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
 
+// The text of a PDF in the order it was drawn, each cell's lines one after
+// the other, joined: a value wrapped over several lines reads whole.
+QString DrawnText(const std::string& path) {
+  return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-raw"), QString::fromStdString(path), QStringLiteral("-")}))
+      .remove(QLatin1Char('\n'));
+}
+
+// A record of a completed run with no more in it than the page needs: the
+// residual falling straight from `first` to `last` over the diameters.
+kord::CalculationRecord RecordWithResiduals(long double first, long double last) {
+  kord::CalculationRecord record;
+  for (int i = 0; i < kord::kTabulationPoints; ++i) {
+    record.tabulation[static_cast<std::size_t>(i)] = {kord::TabulationDiameter(i),
+                                                      first + (last - first) * i / (kord::kTabulationPoints - 1)};
+  }
+  record.diameter = "200";
+  record.diameterValue = 200;
+  return record;
+}
+
+// Saves the report of `record` as `path`; its size.
+std::size_t SaveReport(const kord::CalculationRecord& record, const std::string& path) {
+  const QByteArray pdf = CalculationReportPdf(record);
+  kord::testing::WriteBytes(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  return static_cast<std::size_t>(pdf.size());
+}
+
 class CalculationReportTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -599,6 +627,39 @@ TEST_F(CalculationReportTest, WithNoPrinterThePrintDialogProposesTheReportsFile)
   f.PrintAct->trigger();
   Settle();
   EXPECT_EQ(proposed.toStdString(), folder_.File("KordMavren.pdf"));
+}
+
+// A text of any length, a bearing value of 10 MB in the data file or the
+// longest bore the field takes, shows its beginning and its end around "…",
+// wrapped within its cell; the page costs no more than with a short value.
+TEST(CalculationReportPage, ALongTextShowsItsBeginningAndEnd) {
+  const struct {
+    const char* name;
+    std::function<void(kord::CalculationRecord&, const std::string&)> put;
+    std::string text;
+    const char* shown;  // the beginning, "…" and the end
+  } cases[] = {
+      {"a bearing value of 10 MB",
+       [](kord::CalculationRecord& r, const std::string& text) { r.bearings[1].stiffness[2] = text; },
+       "25," + std::string(10'000'000, '0') + "1234", "25,0+…0+1234"},
+      {"a bore as long as the field takes",
+       [](kord::CalculationRecord& r, const std::string& text) { r.boreText = text; },
+       "5" + std::string(32765, '0') + "9", "50+…0+9"},
+  };
+  const kord::testing::TempFolder folder;
+  const std::string plainPath = folder.File("plain.pdf");
+  const std::size_t plainSize = SaveReport(RecordWithResiduals(0.03L, -0.01L), plainPath);
+  const QString plainText = DrawnText(plainPath);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kord::CalculationRecord record = RecordWithResiduals(0.03L, -0.01L);
+    c.put(record, c.text);
+    const std::string path = folder.File("long.pdf");
+    EXPECT_LT(SaveReport(record, path), 2 * plainSize);
+    const QString text = DrawnText(path);
+    EXPECT_LT(text.size(), plainText.size() + 200) << "more of the text than a cell shows";
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(c.shown)))) << text.left(2000).toStdString();
+  }
 }
 
 }  // namespace
