@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,22 @@ constexpr double kChartHeightMm = 70;
 constexpr double kFirstDiameter = 50;
 constexpr double kLastDiameter = 350;
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+// Past this length a text shows its beginning and its end around "…", as the
+// bearing grid cuts a long value short: a value of megabytes in the data file
+// would otherwise be laid out whole, freezing the window for seconds and
+// taking hundreds of megabytes, to be drawn as a few lines anyway.
+constexpr qsizetype kLongestShownText = 100;
+constexpr qsizetype kShownHead = 60;
+constexpr qsizetype kShownTail = kLongestShownText - kShownHead - 1;
+
+QString Text(const std::string& utf8) {
+  const QString text = QString::fromStdString(utf8);
+  if (text.size() <= kLongestShownText) return text;
+  // Neither end keeps half of a character written as two UTF-16 units.
+  const qsizetype head = text.at(kShownHead - 1).isHighSurrogate() ? kShownHead - 1 : kShownHead;
+  const qsizetype tail = text.at(text.size() - kShownTail).isLowSurrogate() ? kShownTail - 1 : kShownTail;
+  return text.left(head) + QChar(0x2026) + text.right(tail);
+}
 
 // Fonts the program's package brings along, so that every machine draws the
 // same page; Qt falls back to another sans face where they are missing.
@@ -216,11 +232,23 @@ class ReportPage {
   QPointF Px(const QPointF& mm) const { return mm * px_; }
   QRectF Px(const QRectF& mm) const { return QRectF(mm.topLeft() * px_, mm.size() * px_); }
 
+  // Text wraps between words; one with a word wider than `widthMm` (a long
+  // value) wraps anywhere, so that the box shows all of it instead of
+  // cutting it off at its edge.
+  int Wrap(double widthMm, const QString& text, const QFont& font) const {
+    const QFontMetricsF metrics(font, p_.device());
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (const QString& word : text.split(space, Qt::SkipEmptyParts)) {
+      if (metrics.horizontalAdvance(word) > Px(widthMm)) return Qt::TextWrapAnywhere;
+    }
+    return Qt::TextWordWrap;
+  }
+
   // Height in millimetres of `text` wrapped to `widthMm`.
   double Measure(double widthMm, const QString& text, const QFont& font) const {
     const QFontMetricsF metrics(font, p_.device());
-    const QRectF box =
-        metrics.boundingRect(QRectF(0, 0, Px(widthMm), 1e6), Qt::AlignLeft | Qt::TextWordWrap, text);
+    const QRectF box = metrics.boundingRect(QRectF(0, 0, Px(widthMm), 1e6),
+                                            Qt::AlignLeft | Wrap(widthMm, text, font), text);
     return std::max(box.height(), metrics.height()) / px_;
   }
 
@@ -231,7 +259,7 @@ class ReportPage {
       p_.setFont(font);
       QRectF target = Px(box);
       target.setHeight(std::max(target.height(), Px(height)));
-      p_.drawText(target, static_cast<int>(alignment | Qt::AlignTop | Qt::TextWordWrap), text);
+      p_.drawText(target, static_cast<int>(alignment | Qt::AlignTop) | Wrap(box.width(), text, font), text);
     }
     return height;
   }

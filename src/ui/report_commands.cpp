@@ -5,12 +5,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "io/replace_file.h"
 #include "ui/calculation_report.h"
 #include "ui/report_file_dialog.h"
+#include "ui/report_print_dialog.h"
 #include "ui/texts.h"
 
 // The record itself is made from the design and its outcome; the window
@@ -36,16 +37,25 @@ kord::RecordCaptions TMavrenForm::RecordCaptions() const {
   return captions;
 }
 
-// The report goes to a temporary file beside the chosen one, which replaces
-// it once complete: a failure leaves nothing half-written under its name.
+namespace {
+
+// The report goes to a temporary file beside `path`, which replaces it once
+// complete: a failure leaves nothing half-written under its name, and the old
+// file as it was.
+void WriteReport(const QString& path, const kord::CalculationRecord& record) {
+  const QByteArray pdf = CalculationReportPdf(record);
+  kord::ReplaceFileWith(QFile::encodeName(path).toStdString(),
+                        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+}  // namespace
+
 void TMavrenForm::ReportActExecute() {
   if (!lastCalculation_) return;
   const kord::CalculationRecord record = *lastCalculation_;
   const QString path = AskReportFileName(this, QDir::current().absoluteFilePath(ui_texts::kReportFileName));
   if (path.isEmpty()) return;
-  const QByteArray pdf = CalculationReportPdf(record);
-  kord::ReplaceFileWith(QFile::encodeName(path).toStdString(),
-                        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  WriteReport(path, record);
 }
 
 void TMavrenForm::PrintActExecute() {
@@ -53,8 +63,16 @@ void TMavrenForm::PrintActExecute() {
   const kord::CalculationRecord record = *lastCalculation_;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(ui_texts::kReportPdfTitle);
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  // With no printer the dialog can only print to a file: it proposes the one
+  // the save dialog would, not a file in the home folder.
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    printer.setOutputFileName(QDir::current().absoluteFilePath(ui_texts::kReportFileName));
+  }
+  if (!AskPrintSettings(this, printer)) return;
+  // Printing to a file is saving the report there.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    WriteReport(printer.outputFileName(), record);
+    return;
+  }
   if (!DrawCalculationReport(printer, record)) throw kord::Error(ui_texts::kPrintFailed.toStdString());
 }
-

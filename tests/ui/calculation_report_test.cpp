@@ -1,9 +1,13 @@
 // The calculation report of «Файл»: offered once a calculation has completed,
 // saved as a PDF whose text holds every input and the result and whose page
-// renders, never left half-written, and printed through the print dialog.
+// renders, never left half-written, and printed through the print dialog,
+// where printing to a file saves the report the same way.
 // The PDF is read back with poppler's tools, as a user's viewer would.
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDateTime>
@@ -15,11 +19,14 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+#include <QComboBox>
 #include <QTimer>
+#include <csignal>
 #include <filesystem>
 
 #include "number/number_text.h"
@@ -27,6 +34,7 @@
 #include "support/window_fixture.h"
 #include "ui/calculation_report.h"
 #include "ui/report_file_dialog.h"
+#include "ui/report_print_dialog.h"
 #include "ui/string_grid.h"
 
 namespace {
@@ -58,6 +66,34 @@ QString PdfText(const std::string& path) {
   return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
 
+// The text of a PDF in the order it was drawn, each cell's lines one after
+// the other, joined: a value wrapped over several lines reads whole.
+QString DrawnText(const std::string& path) {
+  return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-raw"), QString::fromStdString(path), QStringLiteral("-")}))
+      .remove(QLatin1Char('\n'));
+}
+
+// A record of a completed run with no more in it than the page needs: the
+// residual falling straight from `first` to `last` over the diameters.
+kord::CalculationRecord RecordWithResiduals(long double first, long double last) {
+  kord::CalculationRecord record;
+  for (int i = 0; i < kord::kTabulationPoints; ++i) {
+    record.tabulation[static_cast<std::size_t>(i)] = {kord::TabulationDiameter(i),
+                                                      first + (last - first) * i / (kord::kTabulationPoints - 1)};
+  }
+  record.diameter = "200";
+  record.diameterValue = 200;
+  return record;
+}
+
+// Saves the report of `record` as `path`; its size.
+std::size_t SaveReport(const kord::CalculationRecord& record, const std::string& path) {
+  const QByteArray pdf = CalculationReportPdf(record);
+  kord::testing::WriteBytes(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  return static_cast<std::size_t>(pdf.size());
+}
+
 class CalculationReportTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -69,6 +105,7 @@ class CalculationReportTest : public WindowTest {
   }
   void TearDown() override {
     SetReportFileNameAsker({});
+    SetPrintSettingsAsker({});
     WindowTest::TearDown();
   }
 
@@ -76,6 +113,17 @@ class CalculationReportTest : public WindowTest {
   void SaveReportAs(const std::string& path) {
     answer_ = QString::fromStdString(path);
     Form().ReportAct->trigger();
+    Settle();
+  }
+
+  // «Печать…» with printing to the PDF file `path` chosen in the print dialog.
+  void PrintToFile(const std::string& path) {
+    SetPrintSettingsAsker([path](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(path));
+      return true;
+    });
+    Form().PrintAct->trigger();
     Settle();
   }
 
@@ -424,6 +472,194 @@ TEST_F(CalculationReportTest, PrintOpensThePrintDialogAndPrintsTheSameReport) {
   const std::string saved = folder_.File("saved.pdf");
   SaveReportAs(saved);
   EXPECT_EQ(PdfText(printed).toStdString(), PdfText(saved).toStdString());
+}
+
+// Printing to a file saves the report there as «Сохранить отчет…» does: a
+// file that cannot take the report shows the file error and keeps what it
+// held, and nothing is opened that would keep the window waiting.
+TEST_F(CalculationReportTest, PrintingToAFileFailsAsSavingDoes) {
+  TMavrenForm& f = Form();
+  SetInputs(f, "100", "0,01");
+  ClickRun();
+  const std::string path = folder_.File("KordMavren.pdf");
+  struct rlimit savedLimit;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &savedLimit), 0);
+  int reader = -1;
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    const char* message;
+    std::function<void()> checkAndRepair;
+  } cases[] = {
+      // Its reader keeps a fault from hanging the test: the report would
+      // arrive in the FIFO instead.
+      {"a FIFO",
+       [&] {
+         ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+         reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+         ASSERT_GE(reader, 0);
+       },
+       "File access denied.",
+       [&] {
+         char byte;
+         EXPECT_LE(::read(reader, &byte, 1), 0) << "the report went into the FIFO";
+         EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
+         ::close(reader);
+       }},
+      {"the disk takes only a part",
+       [&] {
+         kord::testing::WriteBytes(path, "an old report");
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit small{8, savedLimit.rlim_max};
+         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+       },
+       "I/O error 27.",
+       [&] {
+         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &savedLimit), 0);
+         std::signal(SIGXFSZ, SIG_DFL);
+         EXPECT_EQ(kord::testing::ReadBytes(path), "an old report");
+       }},
+      {"a link to a device", [&] { fs::create_symlink("/dev/full", path); }, "File access denied.",
+       [&] { EXPECT_TRUE(fs::is_symlink(path) && fs::is_character_file(path)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    ErrorBoxSeen seen;
+    watcher_->Expect(ReadErrorBox(&seen));
+    PrintToFile(path);
+    c.checkAndRepair();
+    EXPECT_EQ(seen.text.toStdString(), c.message);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), {}), 3) << "a temporary file was left";
+    fs::remove(path);
+  }
+  // The window goes on: the report prints to a file that can take it.
+  PrintToFile(path);
+  EXPECT_EQ(kord::testing::ReadBytes(path).substr(0, 5), "%PDF-");
+}
+
+// Qt's print dialog tries the file it is given by opening it, which waits for
+// ever on a FIFO with no reader: such a name goes through unopened, to the
+// file error. A regular file still gets the dialog's question before it is
+// replaced.
+TEST_F(CalculationReportTest, PrintDialogOpensNoFifoToTryIt) {
+  TMavrenForm& f = Form();
+  SetInputs(f, "100", "0,01");
+  ClickRun();
+  const std::string path = folder_.File("KordMavren.pdf");
+  int reader = -1;
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    bool asked;           // whether the dialog asks before replacing
+    const char* message;  // of the error box that follows, if any
+  } cases[] = {
+      // With a reader the dialog's opening cannot hang the test: it shows as
+      // the question whether to replace the file.
+      {"a FIFO",
+       [&] {
+         ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+         reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+         ASSERT_GE(reader, 0);
+       },
+       false, "File access denied."},
+      {"an old report", [&] { kord::testing::WriteBytes(path, "an old report"); }, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    QString question;
+    // Picks print to file, types the name and presses «Печать»; a question
+    // is refused, and the dialog that stays open for another name cancelled.
+    watcher_->Expect([&](QWidget* dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(dialog);
+      ASSERT_NE(print, nullptr);
+      auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* field = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+      auto* buttons = print->findChild<QDialogButtonBox*>();
+      ASSERT_NE(printers, nullptr);
+      ASSERT_NE(field, nullptr);
+      ASSERT_NE(buttons, nullptr);
+      printers->setCurrentIndex(printers->count() - 1);  // print to a PDF file
+      field->setText(QString::fromStdString(path));
+      QTimer::singleShot(100, print, [&question] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          question = box->text();
+          box->button(QMessageBox::No)->click();
+        }
+      });
+      buttons->button(QDialogButtonBox::Ok)->click();
+      if (print->isVisible()) print->reject();
+    });
+    ErrorBoxSeen seen;
+    if (c.message) watcher_->Expect(ReadErrorBox(&seen));
+    f.PrintAct->trigger();
+    Settle();
+    EXPECT_EQ(!question.isEmpty(), c.asked) << question.toStdString();
+    EXPECT_EQ(seen.text.toStdString(), c.message ? c.message : "");
+    if (reader >= 0) {
+      char byte;
+      EXPECT_LE(::read(reader, &byte, 1), 0) << "the report went into the FIFO";
+      ::close(reader);
+      reader = -1;
+    } else {
+      EXPECT_EQ(kord::testing::ReadBytes(path), "an old report");
+    }
+    fs::remove(path);
+  }
+}
+
+// With no printer installed the print dialog can only print to a file: it
+// proposes the report's file in the working folder, as the save dialog does,
+// not one in the home folder.
+TEST_F(CalculationReportTest, WithNoPrinterThePrintDialogProposesTheReportsFile) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  TMavrenForm& f = Form();
+  SetInputs(f, "100", "0,01");
+  ClickRun();
+  QString proposed;
+  watcher_->Expect([&](QWidget* dialog) {
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(field, nullptr);
+    proposed = field->text();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  f.PrintAct->trigger();
+  Settle();
+  EXPECT_EQ(proposed.toStdString(), folder_.File("KordMavren.pdf"));
+}
+
+// A text of any length, a bearing value of 10 MB in the data file or the
+// longest bore the field takes, shows its beginning and its end around "…",
+// wrapped within its cell; the page costs no more than with a short value.
+TEST(CalculationReportPage, ALongTextShowsItsBeginningAndEnd) {
+  const struct {
+    const char* name;
+    std::function<void(kord::CalculationRecord&, const std::string&)> put;
+    std::string text;
+    const char* shown;  // the beginning, "…" and the end
+  } cases[] = {
+      {"a bearing value of 10 MB",
+       [](kord::CalculationRecord& r, const std::string& text) { r.bearings[1].stiffness[2] = text; },
+       "25," + std::string(10'000'000, '0') + "1234", "25,0+…0+1234"},
+      {"a bore as long as the field takes",
+       [](kord::CalculationRecord& r, const std::string& text) { r.boreText = text; },
+       "5" + std::string(32765, '0') + "9", "50+…0+9"},
+  };
+  const kord::testing::TempFolder folder;
+  const std::string plainPath = folder.File("plain.pdf");
+  const std::size_t plainSize = SaveReport(RecordWithResiduals(0.03L, -0.01L), plainPath);
+  const QString plainText = DrawnText(plainPath);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kord::CalculationRecord record = RecordWithResiduals(0.03L, -0.01L);
+    c.put(record, c.text);
+    const std::string path = folder.File("long.pdf");
+    EXPECT_LT(SaveReport(record, path), 2 * plainSize);
+    const QString text = DrawnText(path);
+    EXPECT_LT(text.size(), plainText.size() + 200) << "more of the text than a cell shows";
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(c.shown)))) << text.left(2000).toStdString();
+  }
 }
 
 }  // namespace
