@@ -27,6 +27,7 @@
 #include "ui/error_box.h"
 #include "ui/message_beep.h"
 #include "ui/program_icon.h"
+#include "ui/record_captions.h"
 #include "ui/string_grid.h"
 #include "ui/texts.h"
 #include "ui/typed_character.h"
@@ -111,6 +112,7 @@ void TMavrenForm::CompleteForm() {
   bearingData_ = new BearingDataEditor({{StringGrid1, StringGrid2, StringGrid3}, Label12, EditDataAct, SaveDataAct,
                                         RevertDataAct, PageControl1, TabSheet2},
                                        this);
+  reports_ = new ReportCommands(ReportAct, PrintAct, this);
   for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
   // Should the tabs still not fit (another font), the tab bar scrolls them
   // with two arrow buttons. The arrow keys on the tab bar already reach every
@@ -153,8 +155,8 @@ void TMavrenForm::ConnectCommands() {
   connect(RevertDataAct, &QAction::triggered, this, [this] { bearingData_->RevertDataActExecute(); });
   connect(miExit, &QAction::triggered, this, [this] { miExitClick(); });
   connect(miAbout, &QAction::triggered, this, [this] { RunHandler(this, [this] { miAboutClick(); }); });
-  connect(ReportAct, &QAction::triggered, this, [this] { RunHandler(this, [this] { ReportActExecute(); }); });
-  connect(PrintAct, &QAction::triggered, this, [this] { RunHandler(this, [this] { PrintActExecute(); }); });
+  connect(ReportAct, &QAction::triggered, this, [this] { RunHandler(this, [this] { reports_->ReportActExecute(); }); });
+  connect(PrintAct, &QAction::triggered, this, [this] { RunHandler(this, [this] { reports_->PrintActExecute(); }); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   for (QComboBox* arrangement : {ComboBox1, ComboBox2}) {
     connect(arrangement, &QComboBox::currentIndexChanged, this,
@@ -328,9 +330,7 @@ void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutc
   Chart1->ShowResult(outcome.diameter, Edit3->text());
   Comparison1->ShowComparison(outcome.comparison, QString::fromStdString(outcome.stiffnessText),
                               QString::fromStdString(outcome.precisionText));
-  lastCalculation_ = kord::RecordOfRun(design, outcome, RecordCaptions(), std::chrono::system_clock::now());
-  ReportAct->setEnabled(true);
-  PrintAct->setEnabled(true);
+  reports_->Remember(kord::RecordOfRun(design, outcome, WindowCaptions(*this), std::chrono::system_clock::now()));
   SetStatusText(QString());
   staleResult_->Remember(CurrentDesign());
   ReturnToIdle();

@@ -31,9 +31,9 @@
 #include <optional>
 
 #include "calculation/design.h"
-#include "calculation/record_of_run.h"
 #include "calculation/run_design.h"
 #include "model/calculation_record.h"
+#include "ui/report_commands.h"
 
 #include "ui/stale_result_mark.h"
 #include "ui/window_progress.h"
@@ -43,6 +43,7 @@
 class QLabel;
 class QLineEdit;
 class BearingDataEditor;
+class ReportCommands;
 
 class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   Q_OBJECT
@@ -61,7 +62,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   BearingDataEditor& BearingData() const { return *bearingData_; }
   // The last calculation that completed, as the window showed it; none
   // before the first. The calculation report is drawn from it.
-  const std::optional<kord::CalculationRecord>& LastCalculation() const { return lastCalculation_; }
+  const std::optional<kord::CalculationRecord>& LastCalculation() const { return reports_->LastCalculation(); }
 
   // The clock by which a run's progress is put on screen once a frame;
   // tests set one of their own.
@@ -75,8 +76,6 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void Edit2Change();
   void miExitClick();
   void miAboutClick();
-  void ReportActExecute();
-  void PrintActExecute();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,11 +95,9 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void ShowRunStarting();
   void ShowRunEnded(WindowProgress& progress);
   void ShowOutcome(const kord::Design& design, const kord::DesignOutcome& outcome, WindowProgress& progress);
-  // The names the lists and grids give their entries, for the report.
-  kord::RecordCaptions RecordCaptions() const;
 
   WindowSelections selections_;
-  std::optional<kord::CalculationRecord> lastCalculation_;
+  ReportCommands* reports_ = nullptr;
   BearingDataEditor* bearingData_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   std::unique_ptr<StaleResultMark> staleResult_;

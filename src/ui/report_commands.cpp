@@ -1,12 +1,11 @@
-// The window's part in the calculation report: the captions its record
-// names things by, and the two commands that save it as PDF and print it.
+#include "ui/report_commands.h"
 
-#include "ui/MainUnit.h"
-
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QWidget>
 
 #include "io/replace_file.h"
 #include "ui/calculation_report.h"
@@ -14,27 +13,13 @@
 #include "ui/report_print_dialog.h"
 #include "ui/texts.h"
 
-// The record itself is made from the design and its outcome; the window
-// only names what the indices mean, by its own captions.
-kord::RecordCaptions TMavrenForm::RecordCaptions() const {
-  kord::RecordCaptions captions;
-  const QLabel* titles[] = {Label1, Label2, Label3};
-  for (std::size_t type = 0; type < 3; ++type) captions.bearingTitles[type] = titles[type]->text().toStdString();
-  const auto itemsOf = [](const QComboBox* list) {
-    std::vector<std::string> names;
-    for (int i = 0; i < list->count(); ++i) names.push_back(list->itemText(i).toStdString());
-    return names;
-  };
-  const auto buttonsOf = [](const QButtonGroup* group) {
-    std::vector<std::string> names;
-    for (int id = 0; group->button(id); ++id) names.push_back(group->button(id)->text().toStdString());
-    return names;
-  };
-  captions.rearNames = itemsOf(ComboBox1);
-  captions.frontNames = itemsOf(ComboBox2);
-  captions.methodNames = buttonsOf(RadioGroup1Buttons);
-  captions.solverNames = buttonsOf(RadioGroup2Buttons);
-  return captions;
+ReportCommands::ReportCommands(QAction* reportAct, QAction* printAct, QWidget* window)
+    : QObject(window), reportAct_(reportAct), printAct_(printAct), window_(window) {}
+
+void ReportCommands::Remember(kord::CalculationRecord record) {
+  lastCalculation_ = std::move(record);
+  reportAct_->setEnabled(true);
+  printAct_->setEnabled(true);
 }
 
 namespace {
@@ -50,15 +35,15 @@ void WriteReport(const QString& path, const kord::CalculationRecord& record) {
 
 }  // namespace
 
-void TMavrenForm::ReportActExecute() {
+void ReportCommands::ReportActExecute() {
   if (!lastCalculation_) return;
   const kord::CalculationRecord record = *lastCalculation_;
-  const QString path = AskReportFileName(this, QDir::current().absoluteFilePath(ui_texts::kReportFileName));
+  const QString path = AskReportFileName(window_, QDir::current().absoluteFilePath(ui_texts::kReportFileName));
   if (path.isEmpty()) return;
   WriteReport(path, record);
 }
 
-void TMavrenForm::PrintActExecute() {
+void ReportCommands::PrintActExecute() {
   if (!lastCalculation_) return;
   const kord::CalculationRecord record = *lastCalculation_;
   QPrinter printer(QPrinter::HighResolution);
@@ -68,7 +53,7 @@ void TMavrenForm::PrintActExecute() {
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     printer.setOutputFileName(QDir::current().absoluteFilePath(ui_texts::kReportFileName));
   }
-  if (!AskPrintSettings(this, printer)) return;
+  if (!AskPrintSettings(window_, printer)) return;
   // Printing to a file is saving the report there.
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     WriteReport(printer.outputFileName(), record);
