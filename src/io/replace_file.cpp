@@ -118,8 +118,13 @@ class Folder {
     // A removed folder (the working folder deleted under the program) takes
     // no new file; some file systems would say "not permitted" instead.
     struct stat status;
-    if (::fstat(fd_, &status) != 0 || status.st_nlink == 0) {
-      const int error = status.st_nlink == 0 ? ENOENT : errno;
+    int error = 0;
+    if (::fstat(fd_, &status) != 0) {
+      error = errno;
+    } else if (status.st_nlink == 0) {
+      error = ENOENT;
+    }
+    if (error != 0) {
       ::close(fd_);
       throw InOutErrorFromErrno(error);
     }

@@ -22,6 +22,13 @@ extern char DecimalSeparator;
 Extended ParseNumber(std::string_view text);
 Extended ParseNumber(std::string_view text, char separator);
 
+// Whether ParseNumber refuses `text` for the size of its number alone: one
+// written right whose value the extended type cannot hold, or whose
+// exponent has more digits than any number in range has (the syntax reads
+// an exponent's digits only while it is below 500). False for a text it
+// takes and for one that is no number.
+bool IsBeyondRange(std::string_view text, char separator);
+
 // Value to text, general format with 15 significant digits: fixed notation
 // for 1E-4 <= |value| < 1E15, scientific otherwise; no "+", no trailing zeros.
 std::string FormatNumber(Extended value);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "number/number_scan.h"
 #include "number/number_text.h"
@@ -55,5 +56,28 @@ Extended ParseNumber(std::string_view text, char separator) {
 }
 
 Extended ParseNumber(std::string_view text) { return ParseNumber(text, DecimalSeparator); }
+
+bool IsBeyondRange(std::string_view text, char separator) {
+  if (ScanNumber(text, separator)) {
+    // Written right: only a value beyond the range is refused.
+    try {
+      ParseNumber(text, separator);
+      return false;
+    } catch (const EConvertError&) {
+      return true;
+    }
+  }
+  // A number whose exponent's digits the syntax stopped reading: with one
+  // exponent digit in their place, the rest must be a number.
+  const std::size_t marker = text.find_first_of("Ee");
+  if (marker == std::string_view::npos) return false;
+  std::size_t digits = marker + 1;
+  if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
+  std::size_t end = digits;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  if (end - digits < 4) return false;  // an exponent below 500 is read whole
+  const std::string shortened = std::string(text.substr(0, digits)) + "0" + std::string(text.substr(end));
+  return ScanNumber(shortened, separator).has_value();
+}
 
 }  // namespace kord

@@ -39,10 +39,12 @@ bool IsLeavingKey(const QKeyEvent* key) {
 }  // namespace
 
 QString RefusalOf(const QString& text) {
+  const std::string bytes = text.toStdString();
   kord::Extended value = 0;
   try {
-    value = kord::ParseNumber(text.toStdString());
+    value = kord::ParseNumber(bytes);
   } catch (const kord::EConvertError&) {
+    if (kord::IsBeyondRange(bytes, kord::DecimalSeparator)) return ui_texts::kBearingValueOutOfRange;
     return ui_texts::kBearingValueNotNumber.arg(QStringLiteral("45") + QLatin1Char(kord::DecimalSeparator) +
                                                 QStringLiteral("5"));
   }

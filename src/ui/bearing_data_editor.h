@@ -21,8 +21,8 @@ class QTabWidget;
 class BearingCellDelegate;
 
 // Why a typed stiffness cannot be taken, or an empty text when it can: it
-// must be a number by ParseNumber with the current decimal separator, and
-// greater than 0.
+// must be a number by ParseNumber with the current decimal separator (one
+// written right but beyond the range is said to be so), and greater than 0.
 QString RefusalOf(const QString& text);
 
 struct BearingDataControls {

@@ -19,6 +19,9 @@ inline const QString kGridStiffnessTitle = QStringLiteral("jп, даН/мкм");
 // example with the decimal separator; of the cell's name: the row title and
 // the diameter.
 inline const QString kBearingValueNotNumber = QStringLiteral("Не число. Пример записи: %1.");
+// A number written right but too large or too small for the program's numbers.
+inline const QString kBearingValueOutOfRange =
+    QStringLiteral("Число вне допустимого диапазона: по модулю от 1E-4932 до 1E4932.");
 inline const QString kBearingValueNotPositive = QStringLiteral("Жесткость должна быть больше 0.");
 inline const QString kBearingDataModified = QStringLiteral("Данные изменены и не сохранены в файле.");
 inline const QString kBearingDataEditHint =

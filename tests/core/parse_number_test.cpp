@@ -91,5 +91,39 @@ TEST(ParseNumber, OverflowIsInvalidTextUnderflowIsNot) {
   EXPECT_EQ(ParseNumber("0," + std::string(6000, '0') + "1", ','), 0);
 }
 
+// The parser refuses a number too large or too small for the extended
+// type as it refuses a text that is no number; this tells the two apart.
+TEST(IsBeyondRange, TellsANumberTooLargeOrTooSmallFromNoNumber) {
+  const struct {
+    std::string text;
+    bool beyond;
+  } cases[] = {
+      {"1E4933", true},
+      {"1,2E4932", true},
+      {"-1E4933", true},
+      {"1E5000", true},
+      {"1E-5000", true},
+      {" 2,5e+00005000 ", true},
+      {std::string(10000, '9'), true},
+      {std::string(5000, '9') + "E-4990", true},
+      // Taken by the parser.
+      {"1,1E4932", false},
+      {"1E-4999", false},
+      {"45,5", false},
+      {"1E", false},
+      // No number, however long its exponent.
+      {"1.5E5000", false},
+      {"1E5000x", false},
+      {"E5000", false},
+      {"1E--5000", false},
+      {"abc", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    EXPECT_EQ(IsBeyondRange(c.text, ','), c.beyond);
+  }
+}
+
 }  // namespace
 }  // namespace kord

@@ -32,6 +32,7 @@ const QString kEditHint = QStringLiteral("Жесткости в строке jп
 const QString kModified = QStringLiteral("Данные изменены и не сохранены в файле.");
 const QString kNotPositive = QStringLiteral("Жесткость должна быть больше 0.");
 const QString kNotNumber = QStringLiteral("Не число. Пример записи: 45,5.");
+const QString kOutOfRange = QStringLiteral("Число вне допустимого диапазона: по модулю от 1E-4932 до 1E4932.");
 
 class BearingDataEditTest : public WindowTest {
  protected:
@@ -136,7 +137,8 @@ TEST_F(BearingDataEditTest, ATypedValueIsCheckedWhenItsCellIsLeft) {
       {"the point where it is the separator", '.', "46.5", "", "46.5"},
       {"an empty text", ',', "", "Не число. Пример записи: 45,5.", "110"},
       {"letters", ',', "abc", "Не число. Пример записи: 45,5.", "110"},
-      {"beyond the extended range", ',', "1E5000", "Не число. Пример записи: 45,5.", "110"},
+      {"beyond the extended range", ',', "1E5000", "Число вне допустимого диапазона: по модулю от 1E-4932 до 1E4932.",
+       "110"},
       {"zero", ',', "0", "Жесткость должна быть больше 0.", "110"},
       {"zero with a fraction", ',', "0,000", "Жесткость должна быть больше 0.", "110"},
       {"a negative value", ',', "-3", "Жесткость должна быть больше 0.", "110"},
@@ -168,6 +170,30 @@ TEST_F(BearingDataEditTest, ATypedValueIsCheckedWhenItsCellIsLeft) {
       }
       EXPECT_EQ(DataBytes(), fileBefore) << "nothing is written before Save";
     }
+  }
+}
+
+// A number written right but beyond what the program's numbers hold is out
+// of range, not "not a number"; the parser refuses it as before.
+TEST(BearingValueRefusal, ANumberBeyondTheRangeIsOutOfRange) {
+  const kord::testing::ProcessWideValuesGuard separator;
+  kord::DecimalSeparator = ',';
+  const struct {
+    const char* name;
+    QString text;
+    QString refusal;  // empty: taken
+  } cases[] = {
+      {"the largest power of ten held", QStringLiteral("1E4932"), QString()},
+      {"the next power of ten", QStringLiteral("1E4933"), kOutOfRange},
+      {"far beyond", QStringLiteral("1E5000"), kOutOfRange},
+      {"ten thousand digits", QString(10000, QLatin1Char('9')), kOutOfRange},
+      {"negative and beyond", QStringLiteral("-1E5000"), kOutOfRange},
+      {"beyond, with the wrong separator", QStringLiteral("1.5E5000"), kNotNumber},
+      {"an exponent of letters", QStringLiteral("1Ex"), kNotNumber},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RefusalOf(c.text), c.refusal);
   }
 }
 
@@ -840,7 +866,7 @@ TEST_F(BearingDataEditTest, EverythingOnThePageFits) {
     EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
     EXPECT_LE(button->sizeHint().height(), button->height()) << button->text().toStdString();
   }
-  for (const QString& note : {kEditHint, kModified, kNotPositive, kNotNumber}) {
+  for (const QString& note : {kEditHint, kModified, kNotPositive, kNotNumber, kOutOfRange}) {
     EXPECT_LE(f.Label12->fontMetrics().boundingRect(QRect(0, 0, f.Label12->width(), 1000), Qt::TextWordWrap, note)
                   .height(),
               f.Label12->height())
