@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/residual_scale.h"
 #include "ui/texts.h"
 
 #ifndef KORD_VERSION
@@ -63,16 +64,6 @@ QString AxisLabel(double value, char separator) {
   QString text = QString::asprintf("%.3g", value);
   text.replace(QLatin1Char('.'), QLatin1Char(separator));
   return text;
-}
-
-// About five round steps over [low, high].
-double NiceStep(double range) {
-  const double rough = range / 5;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-  for (double factor : {1.0, 2.0, 2.5, 5.0}) {
-    if (rough <= factor * magnitude) return factor * magnitude;
-  }
-  return 10 * magnitude;
 }
 
 struct Cell {
@@ -144,24 +135,26 @@ class ReportPage {
   // the result's text.
   void Chart(const kord::CalculationRecord& record) {
     const double top = y_;
-    y_ += kChartHeightMm;
     double low = 0, high = 0;
     for (const kord::TabulationPoint& point : record.tabulation) {
       const double residual = static_cast<double>(point.residual);
       if (!std::isfinite(residual)) {
-        y_ = top;
         Paragraph(ui_texts::kChartOutOfRange, ReportFont(9));
         return;
       }
       low = std::min(low, residual);
       high = std::max(high, residual);
     }
-    if (!drawing_) return;
-    if (low == high) high = 1;
-    const double step = NiceStep(high - low);
-    low = std::floor(low / step) * step;
-    high = std::ceil(high / step) * step;
+    const ResidualScale scale = ScaleResiduals(low, high);
+    y_ += kChartHeightMm;
+    if (scale.clamped) Paragraph(ui_texts::kChartRangeTooLarge, ReportFont(9));
+    if (drawing_) DrawChart(record, scale, top);
+  }
 
+ private:
+  void DrawChart(const kord::CalculationRecord& record, const ResidualScale& scale, double top) {
+    const double low = scale.low;
+    const double high = scale.high;
     const QFont font = ReportFont(8);
     const QRectF plot(18, top + 7, width_ - 22, kChartHeightMm - 19);
     const auto at = [&](double diameter, double residual) {
@@ -179,8 +172,7 @@ class ReportPage {
       p_.setPen(Qt::black);
       TextBlock(QRectF(bottom.x() - 10, plot.bottom() + 1, 20, 4), AxisLabel(d, '.'), font, Qt::AlignHCenter);
     }
-    for (int i = 0; low + i * step <= high + step * 1e-9; ++i) {
-      const double value = low + i * step;
+    for (const double value : scale.ticks) {
       const QPointF left = at(kFirstDiameter, value);
       p_.setPen(grid);
       p_.drawLine(Px(left), Px(at(kLastDiameter, value)));
@@ -203,7 +195,7 @@ class ReportPage {
     QPainterPath curve;
     for (std::size_t i = 0; i < record.tabulation.size(); ++i) {
       const QPointF point = Px(at(static_cast<double>(record.tabulation[i].diameter),
-                                  static_cast<double>(record.tabulation[i].residual)));
+                                  scale.Drawn(static_cast<double>(record.tabulation[i].residual))));
       if (i == 0) {
         curve.moveTo(point);
       } else {
@@ -227,7 +219,6 @@ class ReportPage {
     TextBlock(QRectF(left, plot.top() - 4.5, labelWidth, 4), Text(record.diameter), font, Qt::AlignLeft);
   }
 
- private:
   double Px(double mm) const { return mm * px_; }
   QPointF Px(const QPointF& mm) const { return mm * px_; }
   QRectF Px(const QRectF& mm) const { return QRectF(mm.topLeft() * px_, mm.size() * px_); }

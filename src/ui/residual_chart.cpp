@@ -10,15 +10,19 @@
 #include <QGraphicsSimpleTextItem>
 #include <QValueAxis>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "number/number_text.h"
+#include "ui/residual_scale.h"
 #include "ui/texts.h"
 
 namespace {
 
 constexpr double kFirstDiameter = 50;
 constexpr double kLastDiameter = 350;
+constexpr int kTopMargin = 14;  // room for the marker's label over the plot
+constexpr int kResidualTicks = 5;
 
 // Qt Charts formats axis labels through a QLocale; pick one whose decimal
 // point is the program's separator, so the plot reads like the fields.
@@ -67,7 +71,7 @@ void ResidualChart::BuildChart() {
   chart_->legend()->hide();
   chart_->setAnimationOptions(QChart::NoAnimation);
   chart_->setBackgroundRoundness(0);
-  chart_->setMargins(QMargins(2, 14, 8, 2));
+  chart_->setMargins(QMargins(2, kTopMargin, 8, 2));
   chart_->setLocalizeNumbers(true);
   chart_->setLocale(LocaleForDecimalSeparator());
 
@@ -96,7 +100,13 @@ void ResidualChart::BuildChart() {
   markerLabel_->setFont(font);
   markerLabel_->setZValue(10);
   markerLabel_->hide();
-  connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceMarker(); });
+  rangeNote_ = new QGraphicsSimpleTextItem(ui_texts::kChartRangeTooLarge, chart_);
+  rangeNote_->setFont(font);
+  rangeNote_->hide();
+  connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    PlaceMarker();
+    PlaceRangeNote();
+  });
   for (QXYSeries* series : {zeroLine_, curve_, markerLine_}) {
     chart_->addSeries(series);
     series->attachAxis(diameterAxis_);
@@ -137,6 +147,7 @@ void ResidualChart::FollowPalette() {
   const QColor marker = InkOfHue(kMarkerHue, colours);
   markerLine_->setPen(QPen(marker, 1, Qt::DashLine));
   markerLabel_->setBrush(marker);
+  rangeNote_->setBrush(text);
   view_->setBackgroundBrush(colours.color(QPalette::Window));
 }
 
@@ -153,8 +164,6 @@ void ResidualChart::ShowNoCurveText(const QString& text) {
 }
 
 void ResidualChart::ShowCurve(const kord::Tabulation& tabulation) {
-  QList<QPointF> points;
-  points.reserve(kord::kTabulationPoints);
   double low = 0;  // the range always holds the zero line
   double high = 0;
   for (const kord::TabulationPoint& point : tabulation) {
@@ -164,16 +173,33 @@ void ResidualChart::ShowCurve(const kord::Tabulation& tabulation) {
       ShowNoCurveText(ui_texts::kChartOutOfRange);
       return;
     }
-    points.append(QPointF(static_cast<double>(point.diameter), residual));
     low = std::min(low, residual);
     high = std::max(high, residual);
   }
-  if (low == high) high = 1;  // a flat zero curve still gets a scale
+  const ResidualScale scale = ScaleResiduals(low, high);
+  QList<QPointF> points;
+  points.reserve(kord::kTabulationPoints);
+  for (const kord::TabulationPoint& point : tabulation) {
+    points.append(QPointF(static_cast<double>(point.diameter), scale.Drawn(static_cast<double>(point.residual))));
+  }
 
   if (!chart_) BuildChart();
   curve_->replace(points);
-  residualAxis_->setRange(low, high);
-  residualAxis_->applyNiceNumbers();
+  if (!scale.clamped) {
+    residualAxis_->setTickCount(kResidualTicks);  // the same curve gets the same scale, whatever came before
+    residualAxis_->setRange(low, low == high ? 1 : high);  // a flat zero curve still gets a scale
+    residualAxis_->applyNiceNumbers();
+  }
+  // Qt labels the ticks as min + i * (max - min) / (count - 1), which near
+  // 1E308 overflows to "inf": there the axis takes the scale's ends, with as
+  // many ticks as keep the labels finite.
+  const double span = residualAxis_->max() - residualAxis_->min();
+  if (scale.clamped || !std::isfinite(span * (residualAxis_->tickCount() - 1))) {
+    residualAxis_->setRange(scale.low, scale.high);
+    const double ticks = std::floor(DBL_MAX / (scale.high - scale.low)) + 1;
+    residualAxis_->setTickCount(static_cast<int>(std::clamp(ticks, 2.0, double{kResidualTicks})));
+  }
+  ShowRangeNote(scale.clamped);
   zeroLine_->replace({QPointF(kFirstDiameter, 0), QPointF(kLastDiameter, 0)});
   markerLine_->clear();
   markerLabel_->hide();
@@ -202,6 +228,21 @@ void ResidualChart::PlaceMarker() {
   markerLabel_->setPos(left, top.y() - box.height() - 1);
 }
 
+// The note stands at the top over the plot's left end; the room for the
+// marker's label stays below it.
+void ResidualChart::ShowRangeNote(bool shown) {
+  if (rangeNote_->isVisible() == shown) return;
+  rangeNote_->setVisible(shown);
+  const int noteHeight = shown ? static_cast<int>(std::ceil(rangeNote_->boundingRect().height())) : 0;
+  chart_->setMargins(QMargins(2, kTopMargin + noteHeight, 8, 2));
+  view_->setAccessibleDescription(shown ? rangeNote_->text() : QString());
+  PlaceRangeNote();
+}
+
+void ResidualChart::PlaceRangeNote() {
+  if (rangeNote_->isVisible()) rangeNote_->setPos(chart_->plotArea().left(), 0);
+}
+
 void ResidualChart::FollowDecimalSeparator() {
   if (chart_) chart_->setLocale(LocaleForDecimalSeparator());
 }
@@ -215,3 +256,7 @@ bool ResidualChart::HasMarker() const { return HasCurve() && markerLabel_->isVis
 double ResidualChart::MarkerDiameter() const { return HasMarker() ? markerDiameter_ : 0; }
 
 QString ResidualChart::MarkerText() const { return HasMarker() ? markerLabel_->text() : QString(); }
+
+QString ResidualChart::RangeNote() const {
+  return HasCurve() && rangeNote_->isVisible() ? rangeNote_->text() : QString();
+}

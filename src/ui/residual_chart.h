@@ -38,6 +38,8 @@ class ResidualChart : public QStackedWidget {
   bool HasMarker() const;
   double MarkerDiameter() const;
   QString MarkerText() const;
+  // The note over a curve whose range is too large for a round scale.
+  QString RangeNote() const;
   const QChart* Chart() const { return chart_; }
   const QLineSeries* ZeroLine() const { return zeroLine_; }
   const QLineSeries* MarkerLine() const { return markerLine_; }
@@ -51,6 +53,8 @@ class ResidualChart : public QStackedWidget {
   void FollowPalette();
   void ShowNoCurveText(const QString& text);
   void PlaceMarker();
+  void ShowRangeNote(bool shown);
+  void PlaceRangeNote();
 
   QLabel* noCurve_ = nullptr;
   // Built on the first curve, so that start-up does not pay for the chart.
@@ -62,5 +66,6 @@ class ResidualChart : public QStackedWidget {
   QLineSeries* zeroLine_ = nullptr;
   QLineSeries* markerLine_ = nullptr;
   QGraphicsSimpleTextItem* markerLabel_ = nullptr;  // shown while there is a marker
+  QGraphicsSimpleTextItem* rangeNote_ = nullptr;    // shown while the axis is clamped
   double markerDiameter_ = 0;
 };

@@ -46,6 +46,7 @@ inline const QString kCreateFileAgain = QStringLiteral("Создать");
 inline const QString kChartNoCurve = QStringLiteral("Кривой пока нет: выполните расчет.");
 inline const QString kChartOutOfRange =
     QStringLiteral("Невязка вышла за пределы, которые может показать график.");
+inline const QString kChartRangeTooLarge = QStringLiteral("Диапазон значений слишком велик для графика.");
 inline const QString kChartAccessibleName = QStringLiteral("Кривая невязки F (мкм/даН) по диаметру D (мм)");
 inline const QString kChartDiameterTitle = QStringLiteral("D, мм");
 inline const QString kChartResidualTitle = QStringLiteral("F, мкм/даН");

@@ -36,6 +36,7 @@
 #include "ui/report_file_dialog.h"
 #include "ui/report_print_dialog.h"
 #include "ui/string_grid.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -659,6 +660,50 @@ TEST(CalculationReportPage, ALongTextShowsItsBeginningAndEnd) {
     const QString text = DrawnText(path);
     EXPECT_LT(text.size(), plainText.size() + 200) << "more of the text than a cell shows";
     EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(c.shown)))) << text.left(2000).toStdString();
+  }
+}
+
+// Residuals near the limits of a double: the report's chart is drawn on a
+// finite axis labelled in numbers, the curve across it, and says that the
+// range is too large to draw; an ordinary range says nothing of the kind.
+TEST(CalculationReportPage, ExtremeResidualsGetAFiniteAxisAndTheNote) {
+  const struct {
+    const char* name;
+    long double first, last;  // the residual at 50 and at 350 mm
+    bool tooLarge;
+  } cases[] = {
+      {"from 1E308 to -1E308", 1e308L, -1e308L, true},
+      {"from 0 to -1.797E308", 0, -1.797e308L, true},
+      {"from 1.7E308 to 0", 1.7e308L, 0, true},
+      {"from 0.03 to -0.01", 0.03L, -0.01L, false},
+  };
+  const kord::testing::TempFolder folder;
+  const std::string path = folder.File("report.pdf");
+  const std::string prefix = folder.File("page");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveReport(RecordWithResiduals(c.first, c.last), path);
+    const QString text = DrawnText(path);
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("inf|nan")))) << text.toStdString();
+    EXPECT_EQ(text.contains(ui_texts::kChartRangeTooLarge), c.tooLarge);
+
+    // The curve crosses the plot: blue in many rows of the page, not in one.
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                                         QStringLiteral("-singlefile"), QString::fromStdString(path),
+                                         QString::fromStdString(prefix)});
+    const QImage page(QString::fromStdString(prefix + ".png"));
+    ASSERT_FALSE(page.isNull()) << "pdftoppm rendered no page";
+    int blueRows = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor pixel = page.pixelColor(x, y);
+        if (pixel.blue() > 150 && pixel.red() < 120 && pixel.green() < 120) {
+          ++blueRows;
+          break;
+        }
+      }
+    }
+    EXPECT_GT(blueRows, 40) << "the curve collapsed";
   }
 }
 

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QImage>
+#include <QRegularExpression>
 #include <QLineSeries>
 #include <QStringList>
 #include <QTimer>
@@ -64,6 +66,15 @@ void ExpectMarkerAtResult(TMavrenForm& f) {
               1e-12);
 }
 
+// The texts of a chart's axes as it draws them.
+QStringList ChartLabels(const ResidualChart& chart) {
+  QStringList labels;
+  for (QGraphicsItem* item : chart.Chart()->scene()->items()) {
+    if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item)) labels << text->toPlainText();
+  }
+  return labels;
+}
+
 class ResidualChartTest : public WindowTest {
  protected:
   void RunComplete(const char* stiffness) {
@@ -76,11 +87,7 @@ class ResidualChartTest : public WindowTest {
   QStringList AxisLabels() {
     Form().PageControl1->setCurrentWidget(Form().TabSheet4);
     Settle();
-    QStringList labels;
-    for (QGraphicsItem* item : Form().Chart1->Chart()->scene()->items()) {
-      if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item)) labels << text->toPlainText();
-    }
-    return labels;
+    return ChartLabels(*Form().Chart1);
   }
 };
 
@@ -197,7 +204,8 @@ TEST_F(ResidualChartTest, ResidualBeyondTheChartsRangeIsSaidNotDrawn) {
 }
 
 // Residuals of about -1.797E308, just inside double's range, still get a
-// finite scale.
+// finite scale, labelled in numbers, and the note that their range is too
+// large for a round one.
 TEST_F(ResidualChartTest, ResidualNearTheChartsLimitGetsAFiniteScale) {
   TMavrenForm& f = Form();
   SetInputs(f, "5,565E-309", "0,1");
@@ -208,6 +216,67 @@ TEST_F(ResidualChartTest, ResidualNearTheChartsLimitGetsAFiniteScale) {
   const auto* axis = static_cast<const QValueAxis*>(f.Chart1->Chart()->axes(Qt::Vertical).front());
   EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max())) << axis->min() << " " << axis->max();
   EXPECT_LE(axis->min(), f.Chart1->Curve()->at(100).y());
+  const QString labels = AxisLabels().join(QLatin1Char('|'));
+  EXPECT_FALSE(labels.contains(QRegularExpression(QStringLiteral("inf|nan")))) << labels.toStdString();
+  EXPECT_EQ(f.Chart1->RangeNote(), ui_texts::kChartRangeTooLarge);
+}
+
+// Residuals near the limits of a double have no room for a round scale, or
+// lie further apart than a double can measure: the axis is clamped to finite
+// values, every label is a number, the curve still crosses the plot, and a
+// note says that the range is too large to draw. An ordinary range has no
+// note.
+TEST(ResidualChartScale, ExtremeResidualsGetAFiniteAxisAndTheNote) {
+  const struct {
+    const char* name;
+    long double first, last;  // the residual at 50 and at 350 mm, a straight line between
+    bool tooLarge;
+  } cases[] = {
+      {"from 0 to -1.797E308", 0, -1.797e308L, true},
+      {"from 1.7E308 to 0", 1.7e308L, 0, true},
+      {"from 1E308 to -1E308", 1e308L, -1e308L, true},
+      {"from 0.03 to -0.01", 0.03L, -0.01L, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kord::Tabulation tabulation;
+    for (int i = 0; i < kord::kTabulationPoints; ++i) {
+      tabulation[static_cast<std::size_t>(i)] = {kord::TabulationDiameter(i),
+                                                 c.first + (c.last - c.first) * i / (kord::kTabulationPoints - 1)};
+    }
+    ResidualChart chart;
+    chart.resize(600, 400);
+    chart.show();
+    chart.ShowCurve(tabulation);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(chart.HasCurve());
+
+    const auto* axis = static_cast<const QValueAxis*>(chart.Chart()->axes(Qt::Vertical).front());
+    EXPECT_TRUE(std::isfinite(axis->max() - axis->min())) << axis->min() << " " << axis->max();
+    EXPECT_TRUE(axis->min() <= 0 && 0 <= axis->max()) << "the zero line is off the axis";
+    const QStringList labels = ChartLabels(chart);
+    const QString joined = labels.join(QLatin1Char('|'));
+    EXPECT_GE(labels.filter(QRegularExpression(QStringLiteral("^-?[0-9.,]+(e[+-][0-9]+)?$"))).size(), 2 + 7)
+        << "fewer number labels than two residuals and the seven diameters: " << joined.toStdString();
+    EXPECT_FALSE(joined.contains(QRegularExpression(QStringLiteral("inf|nan")))) << joined.toStdString();
+    EXPECT_EQ(chart.RangeNote(), c.tooLarge ? ui_texts::kChartRangeTooLarge : QString());
+
+    // The curve runs across the plot: its colour in many rows, not one.
+    const QImage image = chart.grab().toImage();
+    const QColor ink = chart.Curve()->pen().color();
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
+                std::abs(pixel.blue() - ink.blue()) < 60) {
+          ++rows;
+          break;
+        }
+      }
+    }
+    EXPECT_GT(rows, image.height() / 3);
+  }
 }
 
 // The suites run with LC_ALL=C: a locale change brings the point back.
