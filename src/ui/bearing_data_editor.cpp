@@ -6,13 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <optional>
 
 #include "io/bearing_file_writer.h"
 #include "number/number_text.h"
@@ -55,67 +53,63 @@ QString RefusalOf(const QString& text) {
 // The cells' editor: a line edit with the cell's whole text (the cell shows
 // only the start of a long one). A value is checked whenever the cell would
 // be left; a refused one is never written into the cell, and the cell stays
-// in edit with the refused text.
+// in edit with the refused text. The delegate tells the data editor that
+// owns it of every value refused, taken or given up, and writes a taken one
+// through the model the view hands it.
 class BearingCellDelegate : public QStyledItemDelegate {
-  Q_OBJECT
-
  public:
-  explicit BearingCellDelegate(QTableWidget* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+  BearingCellDelegate(QTableWidget* grid, int gridIndex, BearingDataEditor* owner)
+      : QStyledItemDelegate(grid), grid_(grid), gridIndex_(gridIndex), owner_(owner) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     auto* editor = new QLineEdit(parent);
+    editor->setObjectName(kOpenEditorName);
+    editor->setProperty(kColumnProperty, index.column());
     editor->setFrame(false);
     editor->setAccessibleName(ui_texts::kBearingCellName.arg(GridCell(grid_, 0, kValueRow),
                                                              GridCell(grid_, index.column(), 0)));
-    openEditor_ = editor;
-    openColumn_ = index.column();
-    connect(editor, &QLineEdit::textChanged, this, &BearingCellDelegate::EditorChanged);
+    BearingDataEditor* owner = owner_;
+    connect(editor, &QLineEdit::textChanged, owner, [owner] { owner->UpdateState(); });
     return editor;
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    auto* line = static_cast<QLineEdit*>(editor);
-    if (pendingText_) {
-      line->setText(*pendingText_);
-      pendingText_.reset();
-    } else {
-      line->setText(GridCell(grid_, index.column(), index.row()));
-    }
+    static_cast<QLineEdit*>(editor)->setText(CellText(index));
   }
 
   // Every way of committing ends here; a refused value is not written, and
   // the cell is opened again with it once the view has closed the editor.
-  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     const QString text = static_cast<QLineEdit*>(editor)->text();
     const QString reason = RefusalOf(text);
     if (!reason.isEmpty()) {
-      emit const_cast<BearingCellDelegate*>(this)->Refused(index.column(), text, reason, true);
+      owner_->Refuse(gridIndex_, index.column(), text, reason, true);
       return;
     }
-    SetGridCell(grid_, index.column(), index.row(), text.trimmed());
-    emit const_cast<BearingCellDelegate*>(this)->Accepted();
+    SetCellText(model, index, text.trimmed());
+    owner_->Accept();
   }
 
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
-    if (openEditor_ == editor) openEditor_ = nullptr;
+    editor->setObjectName(QString());  // closed: deleted later, no longer the open one
     QStyledItemDelegate::destroyEditor(editor, index);
-    emit const_cast<BearingCellDelegate*>(this)->EditorChanged();
+    owner_->UpdateState();
   }
 
-  QLineEdit* OpenEditor() const { return openEditor_; }
+  QLineEdit* OpenEditor() const { return grid_->findChild<QLineEdit*>(kOpenEditorName); }
   // The open editor holds a text that is not its cell's.
   bool EditorDiffers() const {
-    return openEditor_ && openEditor_->text() != GridCell(grid_, openColumn_, kValueRow);
+    const QLineEdit* editor = OpenEditor();
+    return editor && editor->text() != GridCell(grid_, OpenColumn(editor), kValueRow);
   }
-  void ReopenWith(const QString& text) const { pendingText_ = text; }
 
   // The open editor's value goes into its cell; false when it is refused.
   bool CommitOpenEditor() {
-    QLineEdit* editor = openEditor_;
+    QLineEdit* editor = OpenEditor();
     if (!editor) return true;
     const QString reason = RefusalOf(editor->text());
     if (!reason.isEmpty()) {
-      emit Refused(openColumn_, editor->text(), reason, false);
+      owner_->Refuse(gridIndex_, OpenColumn(editor), editor->text(), reason, false);
       return false;
     }
     emit commitData(editor);
@@ -124,58 +118,49 @@ class BearingCellDelegate : public QStyledItemDelegate {
   }
 
   void DropOpenEditor() {
-    if (QLineEdit* editor = openEditor_) emit closeEditor(editor, RevertModelCache);
+    if (QLineEdit* editor = OpenEditor()) emit closeEditor(editor, RevertModelCache);
   }
-
- signals:
-  void Refused(int column, const QString& text, const QString& reason, bool reopen);
-  void Accepted();
-  void Cancelled();
-  void EditorChanged();
 
  protected:
   // The keys that leave the cell, and the focus going elsewhere, commit the
   // value: a refused one keeps the editor open and the focus where it goes.
   bool eventFilter(QObject* object, QEvent* event) override {
     auto* editor = qobject_cast<QLineEdit*>(object);
-    if (editor && editor == openEditor_) {
+    if (editor && editor == OpenEditor()) {
       const bool leaving = event->type() == QEvent::FocusOut ||
                            (event->type() == QEvent::KeyPress && IsLeavingKey(static_cast<QKeyEvent*>(event)));
       if (leaving) {
         const QString reason = RefusalOf(editor->text());
         if (!reason.isEmpty()) {
-          emit Refused(openColumn_, editor->text(), reason, false);
+          owner_->Refuse(gridIndex_, OpenColumn(editor), editor->text(), reason, false);
           return event->type() == QEvent::KeyPress;  // the editor still learns that it lost the focus
         }
       }
       if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        emit Cancelled();
+        owner_->Accept();  // given up: nothing is refused any more
       }
     }
     return QStyledItemDelegate::eventFilter(object, event);
   }
 
  private:
+  static constexpr char kColumnProperty[] = "bearingColumn";
+  inline static const QString kOpenEditorName = QStringLiteral("OpenBearingCellEditor");
+
+  static int OpenColumn(const QLineEdit* editor) { return editor->property(kColumnProperty).toInt(); }
+
   QTableWidget* grid_;
-  mutable QPointer<QLineEdit> openEditor_;
-  mutable int openColumn_ = 0;
-  mutable std::optional<QString> pendingText_;
+  int gridIndex_;
+  BearingDataEditor* owner_;
 };
 
 BearingDataEditor::BearingDataEditor(const BearingDataControls& controls, QObject* parent)
     : QObject(parent), controls_(controls) {
   for (int k = 0; k < 3; ++k) {
     QTableWidget* grid = controls_.grids[k];
-    auto* delegate = new BearingCellDelegate(grid);
+    auto* delegate = new BearingCellDelegate(grid, k, this);
     delegates_[k] = delegate;
     grid->setItemDelegate(delegate);
-    connect(delegate, &BearingCellDelegate::Refused, this,
-            [this, k](int column, const QString& text, const QString& reason, bool reopen) {
-              Refuse(k, column, text, reason, reopen);
-            });
-    connect(delegate, &BearingCellDelegate::Accepted, this, [this] { Accept(); });
-    connect(delegate, &BearingCellDelegate::Cancelled, this, [this] { Accept(); });
-    connect(delegate, &BearingCellDelegate::EditorChanged, this, [this] { UpdateState(); });
     connect(grid, &QTableWidget::itemChanged, this, [this] { UpdateState(); });
   }
   UpdateState();
@@ -367,9 +352,11 @@ void BearingDataEditor::Refuse(int grid, int column, const QString& text, const 
     controls_.pages->setCurrentWidget(controls_.page);
     table->setFocus();
     table->setCurrentCell(kValueRow, column);
-    delegate->ReopenWith(text);
     table->edit(table->model()->index(kValueRow, column));
-    if (QLineEdit* editor = delegate->OpenEditor()) editor->setAccessibleDescription(reason);
+    if (QLineEdit* editor = delegate->OpenEditor()) {
+      editor->setText(text);
+      editor->setAccessibleDescription(reason);
+    }
     refusal_ = reason;
     UpdateState();
   });
@@ -399,4 +386,3 @@ void BearingDataEditor::UpdateState() {
   if (controls_.message->text() != message) controls_.message->setText(message);
 }
 
-#include "bearing_data_editor.moc"

@@ -68,6 +68,9 @@ class BearingDataEditor : public QObject {
   bool ConfirmClose(QWidget* window);
 
  private:
+  // Its cells' editors report what becomes of a typed value.
+  friend class BearingCellDelegate;
+
   enum class ChangedFileAnswer { kReplace, kReload, kKeep };
   // What to do with a data file that is no longer the one read.
   ChangedFileAnswer AskAboutChangedFile();

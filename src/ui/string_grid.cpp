@@ -42,3 +42,10 @@ void SetGridCell(QTableWidget* grid, int column, int row, const QString& text) {
   item->setData(kWholeTextRole, text);
   item->setText(ShownText(text));
 }
+
+QString CellText(const QModelIndex& index) { return index.data(kWholeTextRole).toString(); }
+
+void SetCellText(QAbstractItemModel* model, const QModelIndex& index, const QString& text) {
+  model->setData(index, text, kWholeTextRole);
+  model->setData(index, ShownText(text), Qt::DisplayRole);
+}

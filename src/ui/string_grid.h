@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QAbstractItemModel;
+class QModelIndex;
 class QTableWidget;
 
 // Gives the grid its look: no headers or scroll bars, column 0 shaded like a
@@ -13,3 +15,7 @@ void StyleAsStringGrid(QTableWidget* grid);
 // only its start when it is long.
 QString GridCell(const QTableWidget* grid, int column, int row);
 void SetGridCell(QTableWidget* grid, int column, int row, const QString& text);
+
+// The same through the model of a grid's view, as an item delegate has it.
+QString CellText(const QModelIndex& index);
+void SetCellText(QAbstractItemModel* model, const QModelIndex& index, const QString& text);
