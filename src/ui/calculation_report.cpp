@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/tabulation.h"
 #include "ui/residual_scale.h"
 #include "ui/texts.h"
 
@@ -27,8 +28,9 @@ namespace {
 constexpr double kMarginMm = 14;
 constexpr double kPaddingMm = 1.1;
 constexpr double kChartHeightMm = 70;
-constexpr double kFirstDiameter = 50;
-constexpr double kLastDiameter = 350;
+// The tabulated diameters, as the chart draws them.
+constexpr double kFirstDiameter = kord::kTabulationFirstDiameter;
+constexpr double kLastDiameter = kord::kTabulationLastDiameter;
 
 // Past this length a text shows its beginning and its end around "…", as the
 // bearing grid cuts a long value short: a value of megabytes in the data file

@@ -13,14 +13,16 @@
 #include <cfloat>
 #include <cmath>
 
+#include "model/tabulation.h"
 #include "number/number_text.h"
 #include "ui/residual_scale.h"
 #include "ui/texts.h"
 
 namespace {
 
-constexpr double kFirstDiameter = 50;
-constexpr double kLastDiameter = 350;
+// The tabulated diameters, as the chart draws them.
+constexpr double kFirstDiameter = kord::kTabulationFirstDiameter;
+constexpr double kLastDiameter = kord::kTabulationLastDiameter;
 constexpr int kTopMargin = 14;  // room for the marker's label over the plot
 constexpr int kResidualTicks = 5;
 
