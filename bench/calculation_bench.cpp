@@ -34,8 +34,8 @@ void BM_StiffnessResidual(benchmark::State& state) {
   const kord::testing::FixedSelections selections = kord::bench::StartupSelections();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kord::StiffnessResidual(selections, kDiameters[i++ % kDiameters.size()],
-                                                     kRequiredStiffness));
+    benchmark::DoNotOptimize(
+        kord::StiffnessResidual(selections, kDiameters[i++ % kDiameters.size()], kRequiredStiffness));
   }
 }
 BENCHMARK(BM_StiffnessResidual);

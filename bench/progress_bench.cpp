@@ -52,7 +52,8 @@ void BM_WindowProgress(benchmark::State& state) {
         ++frames;
         if (clickedAt == 0 && count >= stopAt) {
           clickedAt = count;
-          QMetaObject::invokeMethod(window->RunBtn, [] { window->RunBtn->click(); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              window->RunBtn, [] { window->RunBtn->click(); }, Qt::QueuedConnection);
         } else if (clickedAt != 0 && count > clickedAt) {
           kord::StopRequested = 1;
         }
@@ -127,23 +128,23 @@ int main(int argc, char** argv) {
 
   using kord::bench::Measure;
   using kord::bench::Target;
-  const int result = kord::bench::RunWithTargets(
-      argc, argv,
-      {
-          Target{"window progress, solver iterations per second",
-                 {"BM_WindowProgress/100000/real_time", "solver_iterations_per_s"},
-                 std::nullopt,
-                 100000.0,
-                 false},
-          Target{"window progress, iterations run after the Stop click",
-                 {"BM_WindowProgress/100000/real_time", "iterations_after_stop"},
-                 std::nullopt,
-                 0.0},
-          Target{"solver without window, iterations per second",
-                 {"BM_SolverWithoutWindow/10000/real_time", "solver_iterations_per_s"},
-                 std::nullopt,
-                 std::nullopt},
-      });
+  const int result =
+      kord::bench::RunWithTargets(argc, argv,
+                                  {
+                                      Target{"window progress, solver iterations per second",
+                                             {"BM_WindowProgress/100000/real_time", "solver_iterations_per_s"},
+                                             std::nullopt,
+                                             100000.0,
+                                             false},
+                                      Target{"window progress, iterations run after the Stop click",
+                                             {"BM_WindowProgress/100000/real_time", "iterations_after_stop"},
+                                             std::nullopt,
+                                             0.0},
+                                      Target{"solver without window, iterations per second",
+                                             {"BM_SolverWithoutWindow/10000/real_time", "solver_iterations_per_s"},
+                                             std::nullopt,
+                                             std::nullopt},
+                                  });
   std::filesystem::current_path(std::filesystem::temp_directory_path());
   return result;
 }

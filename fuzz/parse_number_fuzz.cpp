@@ -16,8 +16,7 @@
 namespace {
 
 [[noreturn]] void Fail(const char* what, std::string_view text, char separator) {
-  std::fprintf(stderr, "%s (separator '%c'): '%.*s'\n", what, separator, static_cast<int>(text.size()),
-               text.data());
+  std::fprintf(stderr, "%s (separator '%c'): '%.*s'\n", what, separator, static_cast<int>(text.size()), text.data());
   std::abort();
 }
 

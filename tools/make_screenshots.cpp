@@ -27,8 +27,7 @@ void Save(QWidget* widget, const QString& name) {
 
 // Runs `open`, which shows a modal dialog; grabs the dialog once it is up and
 // closes it with `close`.
-void GrabModal(const std::function<void()>& open, const QString& name,
-               const std::function<void(QWidget*)>& close) {
+void GrabModal(const std::function<void()>& open, const QString& name, const std::function<void(QWidget*)>& close) {
   QTimer::singleShot(200, [name, close] {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) return;

@@ -72,12 +72,13 @@ class ProgramCommandLine {
 // X11 and Wayland, with one dash or two; those in the first list take the
 // next word as their value unless written as -option=value.
 QStringList WithoutQtOptions(const QStringList& arguments) {
-  static const QStringList withValue = {
-      QStringLiteral("platform"),       QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-      QStringLiteral("plugin"),         QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-      QStringLiteral("qwindowtitle"),   QStringLiteral("session"),            QStringLiteral("display"),
-      QStringLiteral("geometry"),       QStringLiteral("style"),              QStringLiteral("stylesheet"),
-      QStringLiteral("qmljsdebugger")};
+  static const QStringList withValue = {QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+                                        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+                                        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+                                        QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+                                        QStringLiteral("display"),         QStringLiteral("geometry"),
+                                        QStringLiteral("style"),           QStringLiteral("stylesheet"),
+                                        QStringLiteral("qmljsdebugger")};
   static const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("widgetcount")};
   QStringList left = arguments.mid(0, 1);
   for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -122,7 +123,6 @@ std::optional<int> AnswerInformationOptions(const QStringList& arguments) {
 std::optional<int> RejectUnknownArguments(const QStringList& arguments) {
   const QString stranger = ProgramCommandLine(arguments).FirstStranger(arguments);
   if (stranger.isEmpty()) return std::nullopt;
-  Print(stderr,
-        QStringLiteral("KordMavren: ") + stranger + QLatin1Char('\n') + ui_texts::kSeeHelp + QLatin1Char('\n'));
+  Print(stderr, QStringLiteral("KordMavren: ") + stranger + QLatin1Char('\n') + ui_texts::kSeeHelp + QLatin1Char('\n'));
   return kUsageErrorStatus;
 }

@@ -17,8 +17,8 @@ inline constexpr int kStartUpRearArrangement = 2;
 inline constexpr int kStartUpFrontArrangement = 3;
 
 struct Design {
-  std::string stiffness;  // J, daN/um
-  std::string precision;  // Eps
+  std::string stiffness;                 // J, daN/um
+  std::string precision;                 // Eps
   int rear = kStartUpRearArrangement;    // index in the rear support list
   int front = kStartUpFrontArrangement;  // index in the front support list
   std::string bore = "0";                // the bore list's text, mm

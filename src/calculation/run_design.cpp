@@ -30,8 +30,8 @@ class CountingProgress : public SolverProgress {
 };
 
 RunSelectionsSeen Seen(const CalcSelections& selections) {
-  return {selections.RearArrangementIndex(), selections.FrontArrangementIndex(),
-          selections.InterpolationMethodIndex(), selections.BoreText()};
+  return {selections.RearArrangementIndex(), selections.FrontArrangementIndex(), selections.InterpolationMethodIndex(),
+          selections.BoreText()};
 }
 
 Extended Solve(int solver, const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps) {
@@ -47,8 +47,8 @@ Extended Solve(int solver, const CalcSelections& selections, SolverProgress& pro
 
 // The steps of a run, in the order the window has always taken them; the
 // outcome is filled as far as they get.
-void Run(const Design& design, const CalcSelections& selections, RunProgress& progress,
-         CountingProgress& counting, const std::string& tabulationPath, DesignOutcome& outcome) {
+void Run(const Design& design, const CalcSelections& selections, RunProgress& progress, CountingProgress& counting,
+         const std::string& tabulationPath, DesignOutcome& outcome) {
   LoadBearingTable(design.bearings);
   outcome.J = ParseNumber(design.stiffness);
   outcome.Eps = ParseNumber(design.precision);

@@ -9,7 +9,8 @@ void LoadBearingTable(const BearingFileLines& lines, char separator) {
     for (int column = 1; column <= 3; ++column) {
       TBearingPoints& points = BearingType(type);
       SampleDiameter(points, column) = kSampleDiameterStep * column;
-      SampleStiffness(points, column) = ParseNumber(lines[static_cast<std::size_t>(3 * (type - 1) + column - 1)], separator);
+      SampleStiffness(points, column) =
+          ParseNumber(lines[static_cast<std::size_t>(3 * (type - 1) + column - 1)], separator);
     }
   }
 }

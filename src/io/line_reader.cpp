@@ -17,8 +17,7 @@ constexpr char kCtrlZ = 26;
 }  // namespace
 
 LineReader::LineReader(const std::string& path)
-    : buffer_(std::make_unique_for_overwrite<char[]>(kLineReaderBufferSize)),
-      fd_(OpenWithoutWaiting(path, O_RDONLY)) {
+    : buffer_(std::make_unique_for_overwrite<char[]>(kLineReaderBufferSize)), fd_(OpenWithoutWaiting(path, O_RDONLY)) {
   // A FIFO could keep the program waiting for data and a device could feed
   // it without end: only a regular file is data that can be read.
   struct stat status;

@@ -26,9 +26,7 @@ Arrangement SupportArrangement(Support support, int listIndex) {
   return {1, 0};
 }
 
-Ext InterpolateStiffness(const TBearingPoints& points, int method, Ext D) {
-  return InterpolateAs(points, method, D);
-}
+Ext InterpolateStiffness(const TBearingPoints& points, int method, Ext D) { return InterpolateAs(points, method, D); }
 
 Ext SupportStiffness(const CalcSelections& selections, Support support, Ext D) {
   const int listIndex =

@@ -46,7 +46,7 @@ struct CalculationRecord {
   std::string precision;  // Eps
   RecordedSupport rear, front;
   std::string boreText;  // as typed in the bore list
-  int method = -1;  // the interpolation method's index in its list
+  int method = -1;       // the interpolation method's index in its list
   std::string methodName;
   std::string solverName;
   // The selections are read at every step, and the user may change them
@@ -54,7 +54,7 @@ struct CalculationRecord {
   bool selectionsChangedDuringRun = false;
   std::array<RecordedBearingType, 3> bearings;
 
-  std::string diameter;    // as the result field showed it
+  std::string diameter;  // as the result field showed it
   Extended diameterValue = 0;
   std::string iterations;  // as the iteration field showed it
   Tabulation tabulation{};

@@ -88,14 +88,11 @@ Extended Bisect(const CalcSelections& selections, Extended J, Extended Eps, Afte
 
 }  // namespace
 
-Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J,
-                        Extended Eps) {
-  return Bisect(selections, J, Eps,
-                [&progress](std::int64_t n, Ext x) { return ReportAndCheckStop(progress, n, x); });
+Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps) {
+  return Bisect(selections, J, Eps, [&progress](std::int64_t n, Ext x) { return ReportAndCheckStop(progress, n, x); });
 }
 
-Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Extended Eps,
-                               std::int64_t* iterations) {
+Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Extended Eps, std::int64_t* iterations) {
   *iterations = 0;
   return Bisect(selections, J, Eps, [iterations](std::int64_t n, Ext) {
     *iterations = n;
@@ -103,8 +100,7 @@ Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Ext
   });
 }
 
-Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J,
-                              Extended Eps) {
+Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps) {
   Ext x = 60;
   std::int64_t n = 0;
   for (;;) {

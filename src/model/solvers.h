@@ -33,11 +33,9 @@ Extended SolveBisection(const CalcSelections& selections, SolverProgress& progre
 // The same bisection, step for step, with nothing around it: no reports, no
 // events, no look at StopRequested. The number of halvings it took goes to
 // *iterations. For calculations made after a run, out of the user's sight.
-Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Extended Eps,
-                               std::int64_t* iterations);
+Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Extended Eps, std::int64_t* iterations);
 
 // x = x + 10 F(x) from 60 until a step is smaller than Eps; no iteration limit.
-Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J,
-                              Extended Eps);
+Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps);
 
 }  // namespace kord

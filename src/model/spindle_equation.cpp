@@ -43,7 +43,8 @@ struct SelectionsRead {
 SelectionsRead ReadSelections(const CalcSelections& selections) {
   const Arrangement front = SupportArrangement(Support::Front, selections.FrontArrangementIndex());
   const Arrangement rear = SupportArrangement(Support::Rear, selections.RearArrangementIndex());
-  return {&BearingType(front.bearingType), front.count, &BearingType(rear.bearingType), rear.count,
+  return {&BearingType(front.bearingType),       front.count,
+          &BearingType(rear.bearingType),        rear.count,
           selections.InterpolationMethodIndex(), BoreDiameter(selections)};
 }
 

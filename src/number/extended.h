@@ -52,7 +52,8 @@ class Ext {
   // One comparison on the usual path (a NaN fails it as an infinity does);
   // telling the two apart is left to the rare failure, out of line.
   static Ext Checked(Extended r) {
-    if (!(std::fabs(r) <= LDBL_MAX)) [[unlikely]] Raise(r);
+    if (!(std::fabs(r) <= LDBL_MAX)) [[unlikely]]
+      Raise(r);
     return Ext(r);
   }
   [[noreturn, gnu::cold, gnu::noinline]] static void Raise(Extended r) {

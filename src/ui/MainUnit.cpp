@@ -71,8 +71,7 @@ void CenterOnScreen(QWidget* widget) {
 // must be registered by hand.
 static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
-TMavrenForm::TMavrenForm(QWidget* parent)
-    : QMainWindow(parent), selections_(*this) {
+TMavrenForm::TMavrenForm(QWidget* parent) : QMainWindow(parent), selections_(*this) {
   RegisterResources();
   MavrenForm = this;
   setupUi(this);
@@ -109,8 +108,13 @@ void TMavrenForm::CompleteForm() {
     result->setPalette(palette);
   }
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) StyleAsStringGrid(grid);
-  bearingData_ = new BearingDataEditor({{StringGrid1, StringGrid2, StringGrid3}, Label12, EditDataAct, SaveDataAct,
-                                        RevertDataAct, PageControl1, TabSheet2},
+  bearingData_ = new BearingDataEditor({{StringGrid1, StringGrid2, StringGrid3},
+                                        Label12,
+                                        EditDataAct,
+                                        SaveDataAct,
+                                        RevertDataAct,
+                                        PageControl1,
+                                        TabSheet2},
                                        this);
   reports_ = new ReportCommands(ReportAct, PrintAct, this);
   for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
@@ -243,8 +247,7 @@ kord::Design TMavrenForm::CurrentDesign() const {
   const QTableWidget* grids[] = {StringGrid1, StringGrid2, StringGrid3};
   for (std::size_t type = 0; type < 3; ++type) {
     for (int column = 1; column <= 3; ++column) {
-      design.bearings[3 * type + static_cast<std::size_t>(column - 1)] =
-          GridCell(grids[type], column, 1).toStdString();
+      design.bearings[3 * type + static_cast<std::size_t>(column - 1)] = GridCell(grids[type], column, 1).toStdString();
     }
   }
   return design;
@@ -270,8 +273,9 @@ void TMavrenForm::RunActExecute() {
   // Shows the reports at most once a frame; Finish puts the last one on
   // screen however the solver ends.
   WindowProgress progress(Edit4, statusLabel_, ClearAct, progressClock_);
-  RunMoments reports(progress, [this] { ShowRunStarting(); },
-                     [this](const kord::Tabulation& tabulation) { Chart1->ShowCurve(tabulation); });
+  RunMoments reports(
+      progress, [this] { ShowRunStarting(); },
+      [this](const kord::Tabulation& tabulation) { Chart1->ShowCurve(tabulation); });
   const kord::Design design = CurrentDesign();
   kord::DesignOutcome outcome;
   try {
@@ -306,7 +310,7 @@ void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutc
                               WindowProgress& progress) {
   if (!outcome.started) {
     if (outcome.ending == kord::RunEnding::kFailed) throw kord::Error(outcome.message);  // a text is no number
-    Edit3->clear();  // J or Eps is 0: nothing to do
+    Edit3->clear();                                                                      // J or Eps is 0: nothing to do
     staleResult_->Forget();
     return;
   }
@@ -344,7 +348,7 @@ void TMavrenForm::ReturnToIdle() {
 void TMavrenForm::ClearActExecute() {
   SetStatusText(ui_texts::kClearingStatus);
   QCoreApplication::processEvents();  // paint the status text before the fields change
-  staleResult_->Forget();  // before the fields change: nothing of a result is left
+  staleResult_->Forget();             // before the fields change: nothing of a result is left
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->setText(QString());
   // Qt would give the focus to Edit1 on a hidden page too, and the next key
   // strokes would go to a field nobody sees: from another page the focus

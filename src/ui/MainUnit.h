@@ -34,7 +34,6 @@
 #include "calculation/run_design.h"
 #include "model/calculation_record.h"
 #include "ui/report_commands.h"
-
 #include "ui/stale_result_mark.h"
 #include "ui/window_progress.h"
 #include "ui/window_selections.h"
@@ -103,7 +102,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   std::unique_ptr<StaleResultMark> staleResult_;
   WindowProgress::ClockSource progressClock_ = &WindowProgress::Clock::now;
   bool terminationRequested_ = false;
-  bool calculating_ = false;   // between the start of a run and its return
+  bool calculating_ = false;    // between the start of a run and its return
   bool closeAfterRun_ = false;  // the window was closed during a run
 };
 

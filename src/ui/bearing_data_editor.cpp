@@ -66,8 +66,8 @@ class BearingCellDelegate : public QStyledItemDelegate {
     editor->setObjectName(kOpenEditorName);
     editor->setProperty(kColumnProperty, index.column());
     editor->setFrame(false);
-    editor->setAccessibleName(ui_texts::kBearingCellName.arg(GridCell(grid_, 0, kValueRow),
-                                                             GridCell(grid_, index.column(), 0)));
+    editor->setAccessibleName(
+        ui_texts::kBearingCellName.arg(GridCell(grid_, 0, kValueRow), GridCell(grid_, index.column(), 0)));
     BearingDataEditor* owner = owner_;
     connect(editor, &QLineEdit::textChanged, owner, [owner] { owner->UpdateState(); });
     return editor;
@@ -251,8 +251,8 @@ BearingDataEditor::ChangedFileAnswer BearingDataEditor::AskAboutChangedFile() {
                   question.arg(QString::fromLatin1(kord::kBearingFileName)), QMessageBox::NoButton,
                   controls_.page->window());
   box.setTextFormat(Qt::PlainText);
-  QPushButton* replace = box.addButton(removed ? ui_texts::kCreateFileAgain : ui_texts::kReplaceFile,
-                                       QMessageBox::AcceptRole);
+  QPushButton* replace =
+      box.addButton(removed ? ui_texts::kCreateFileAgain : ui_texts::kReplaceFile, QMessageBox::AcceptRole);
   // A removed file has no values to load.
   QPushButton* reload = removed ? nullptr : box.addButton(ui_texts::kReloadFromFile, QMessageBox::ResetRole);
   QPushButton* keep = box.addButton(ui_texts::kCancel, QMessageBox::RejectRole);
@@ -385,4 +385,3 @@ void BearingDataEditor::UpdateState() {
   }
   if (controls_.message->text() != message) controls_.message->setText(message);
 }
-

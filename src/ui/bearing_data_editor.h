@@ -88,6 +88,6 @@ class BearingDataEditor : public QObject {
   std::array<BearingCellDelegate*, 3> delegates_{};
   std::array<QString, 9> fileTexts_;
   kord::FileStamp fileStamp_;  // of the file that fileTexts_ came from or went to
-  QString refusal_;  // why the cell in edit cannot be left; empty when it can
+  QString refusal_;            // why the cell in edit cannot be left; empty when it can
   bool editing_ = false;
 };

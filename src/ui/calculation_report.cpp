@@ -122,8 +122,7 @@ class ReportPage {
           p_.drawRect(Px(box));
           const QFont& font = row[i].bold || (header && r == 0) ? bold : plain;
           p_.setPen(Qt::black);
-          TextBlock(box.adjusted(kPaddingMm, kPaddingMm, -kPaddingMm, -kPaddingMm), row[i].text, font,
-                    Qt::AlignLeft);
+          TextBlock(box.adjusted(kPaddingMm, kPaddingMm, -kPaddingMm, -kPaddingMm), row[i].text, font, Qt::AlignLeft);
           p_.setPen(QPen(QColor(110, 110, 110), Px(0.2)));
         }
       }
@@ -215,8 +214,8 @@ class ReportPage {
     // The label above the marker, centred on it but kept over the plot.
     const QFontMetricsF metrics(font, p_.device());
     const double labelWidth = metrics.horizontalAdvance(Text(record.diameter)) / px_ + 1;
-    const double left =
-        std::clamp(at(marker, high).x() - labelWidth / 2, plot.left(), std::max(plot.left(), plot.right() - labelWidth));
+    const double left = std::clamp(at(marker, high).x() - labelWidth / 2, plot.left(),
+                                   std::max(plot.left(), plot.right() - labelWidth));
     p_.setPen(QColor(200, 0, 0));
     TextBlock(QRectF(left, plot.top() - 4.5, labelWidth, 4), Text(record.diameter), font, Qt::AlignLeft);
   }
@@ -240,8 +239,8 @@ class ReportPage {
   // Height in millimetres of `text` wrapped to `widthMm`.
   double Measure(double widthMm, const QString& text, const QFont& font) const {
     const QFontMetricsF metrics(font, p_.device());
-    const QRectF box = metrics.boundingRect(QRectF(0, 0, Px(widthMm), 1e6),
-                                            Qt::AlignLeft | Wrap(widthMm, text, font), text);
+    const QRectF box =
+        metrics.boundingRect(QRectF(0, 0, Px(widthMm), 1e6), Qt::AlignLeft | Wrap(widthMm, text, font), text);
     return std::max(box.height(), metrics.height()) / px_;
   }
 
@@ -323,8 +322,8 @@ void Compose(ReportPage& page, const kord::CalculationRecord& record) {
   for (const kord::RecordedComparisonRow& row : record.comparison) {
     const bool bold = row.runPair;
     if (row.solved) {
-      rows.push_back({{Text(row.rear), bold}, {Text(row.front), bold}, {Text(row.diameter), bold},
-                      {Text(row.iterations), bold}});
+      rows.push_back(
+          {{Text(row.rear), bold}, {Text(row.front), bold}, {Text(row.diameter), bold}, {Text(row.iterations), bold}});
     } else {
       rows.push_back({{Text(row.rear), bold}, {Text(row.front), bold}, {Text(row.reason), bold, 2}});
     }

@@ -3,7 +3,6 @@
 #include <iconv.h>
 
 #include <QStringEncoder>
-
 #include <string>
 
 // Through the C library's converter, a small module of its own: Qt's

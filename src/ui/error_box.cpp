@@ -41,8 +41,8 @@ QString ElideWideWords(const QString& text, const QFontMetrics& metrics, int wid
   for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
     shown += text.mid(done, match.capturedStart() - done);
     const QString captured = match.captured();
-    shown += metrics.horizontalAdvance(captured) > widest ? metrics.elidedText(captured, Qt::ElideMiddle, widest)
-                                                          : captured;
+    shown +=
+        metrics.horizontalAdvance(captured) > widest ? metrics.elidedText(captured, Qt::ElideMiddle, widest) : captured;
     done = match.capturedEnd();
   }
   return shown + text.mid(done);
@@ -86,8 +86,7 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), QString(), QMessageBox::Ok,
-                  parent);
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), QString(), QMessageBox::Ok, parent);
   const QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   const QFontMetrics metrics = label ? label->fontMetrics() : box.fontMetrics();
   // The message quotes files and typed text: never read as markup, which

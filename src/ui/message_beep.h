@@ -4,7 +4,7 @@
 
 #include <functional>
 
-inline constexpr unsigned kBeepOk = 0;             // separator typed twice
+inline constexpr unsigned kBeepOk = 0;              // separator typed twice
 inline constexpr unsigned kBeepRefusedChar = 0x78;  // any other refused character
 
 void MessageBeep(unsigned soundType);

@@ -3,11 +3,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
-#include <QGraphicsSimpleTextItem>
 #include <QValueAxis>
 #include <algorithm>
 #include <cfloat>
@@ -188,7 +188,7 @@ void ResidualChart::ShowCurve(const kord::Tabulation& tabulation) {
   if (!chart_) BuildChart();
   curve_->replace(points);
   if (!scale.clamped) {
-    residualAxis_->setTickCount(kResidualTicks);  // the same curve gets the same scale, whatever came before
+    residualAxis_->setTickCount(kResidualTicks);           // the same curve gets the same scale, whatever came before
     residualAxis_->setRange(low, low == high ? 1 : high);  // a flat zero curve still gets a scale
     residualAxis_->applyNiceNumbers();
   }

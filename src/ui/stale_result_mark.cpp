@@ -19,9 +19,7 @@ void StaleResultMark::Forget() {
   Show(false);
 }
 
-void StaleResultMark::Follow(const kord::Design& current) {
-  Show(resultInputs_ && !(*resultInputs_ == current));
-}
+void StaleResultMark::Follow(const kord::Design& current) { Show(resultInputs_ && !(*resultInputs_ == current)); }
 
 void StaleResultMark::Show(bool stale) {
   if (stale == stale_) return;
@@ -29,8 +27,8 @@ void StaleResultMark::Show(bool stale) {
   for (QLineEdit* field : {diameter_, iterations_}) {
     // Dimmed in the desktop's own colour for text that is only a hint.
     QPalette palette = field->palette();
-    const QColor text = stale ? palette.color(QPalette::PlaceholderText)
-                              : field->window()->palette().color(QPalette::Text);
+    const QColor text =
+        stale ? palette.color(QPalette::PlaceholderText) : field->window()->palette().color(QPalette::Text);
     palette.setColor(QPalette::Active, QPalette::Text, text);
     palette.setColor(QPalette::Inactive, QPalette::Text, text);
     field->setPalette(palette);

@@ -24,8 +24,7 @@ inline const QString kBearingValueOutOfRange =
     QStringLiteral("Число вне допустимого диапазона: по модулю от 1E-4932 до 1E4932.");
 inline const QString kBearingValueNotPositive = QStringLiteral("Жесткость должна быть больше 0.");
 inline const QString kBearingDataModified = QStringLiteral("Данные изменены и не сохранены в файле.");
-inline const QString kBearingDataEditHint =
-    QStringLiteral("Жесткости в строке jп можно изменить: F2 или ввод числа.");
+inline const QString kBearingDataEditHint = QStringLiteral("Жесткости в строке jп можно изменить: F2 или ввод числа.");
 inline const QString kBearingCellName = QStringLiteral("%1 при d = %2 мм");
 inline const QString kSaveBearingDataQuestion = QStringLiteral("Сохранить изменения данных подшипников?");
 inline const QString kYes = QStringLiteral("Да");
@@ -44,8 +43,7 @@ inline const QString kCreateFileAgain = QStringLiteral("Создать");
 
 // The "График" page.
 inline const QString kChartNoCurve = QStringLiteral("Кривой пока нет: выполните расчет.");
-inline const QString kChartOutOfRange =
-    QStringLiteral("Невязка вышла за пределы, которые может показать график.");
+inline const QString kChartOutOfRange = QStringLiteral("Невязка вышла за пределы, которые может показать график.");
 inline const QString kChartRangeTooLarge = QStringLiteral("Диапазон значений слишком велик для графика.");
 inline const QString kChartAccessibleName = QStringLiteral("Кривая невязки F (мкм/даН) по диаметру D (мм)");
 inline const QString kChartDiameterTitle = QStringLiteral("D, мм");
@@ -53,8 +51,7 @@ inline const QString kChartResidualTitle = QStringLiteral("F, мкм/даН");
 
 // The "Сравнение" page. %1 and %2: the required stiffness and the precision.
 inline const QString kComparisonNothingYet = QStringLiteral("Сравнивать пока нечего: выполните расчет.");
-inline const QString kComparisonHeader =
-    QStringLiteral("Последний завершенный расчет: J = %1 даН/мкм, Eps = %2.");
+inline const QString kComparisonHeader = QStringLiteral("Последний завершенный расчет: J = %1 даН/мкм, Eps = %2.");
 inline const QString kComparisonSolverNote = QStringLiteral("Диаметры найдены методом половинного деления.");
 inline const QString kComparisonAccessibleName = QStringLiteral("Диаметр шпинделя для каждой компоновки опор");
 inline const QString kComparisonRearTitle = QStringLiteral("Задняя");
@@ -106,8 +103,7 @@ inline const QString kErrorDetailsShow = QStringLiteral("Подробнее...")
 inline const QString kErrorDetailsHide = QStringLiteral("Скрыть подробности");
 // Between the beginning and the end of a message too long to show whole; %1
 // is its length.
-inline const QString kErrorDetailsCut =
-    QStringLiteral("\n… всего знаков в сообщении: %1, показаны начало и конец …\n");
+inline const QString kErrorDetailsCut = QStringLiteral("\n… всего знаков в сообщении: %1, показаны начало и конец …\n");
 
 // The command line: --help and --version, and a command line the program
 // does not take (%1 the option or argument as typed).

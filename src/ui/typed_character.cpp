@@ -23,8 +23,7 @@ bool TypedCharacter(const QKeyEvent* event, QChar* character) {
       break;
   }
   const Qt::KeyboardModifiers modifiers = event->modifiers();
-  if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
-      key <= Qt::Key_Z) {
+  if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
     *character = QChar(key - Qt::Key_A + 1);
     return true;
   }

@@ -6,8 +6,7 @@
 #include <QLineEdit>
 #include <utility>
 
-WindowProgress::WindowProgress(QLineEdit* iterationField, QLabel* statusText, QAction* clearAction,
-                               ClockSource clock)
+WindowProgress::WindowProgress(QLineEdit* iterationField, QLabel* statusText, QAction* clearAction, ClockSource clock)
     : iterationField_(iterationField), statusText_(statusText), clearAction_(clearAction), clock_(std::move(clock)) {}
 
 void WindowProgress::ShowIterationCount(const std::string& text) {

@@ -36,8 +36,7 @@ class WindowProgress : public kord::SolverProgress {
   // Four announcements a second at most, which a listener can still follow.
   static constexpr Clock::duration kAnnouncementInterval = std::chrono::milliseconds(250);
 
-  WindowProgress(QLineEdit* iterationField, QLabel* statusText, QAction* clearAction,
-                 ClockSource clock = &Clock::now);
+  WindowProgress(QLineEdit* iterationField, QLabel* statusText, QAction* clearAction, ClockSource clock = &Clock::now);
 
   // Both keep the report for the next frame.
   void ShowIterationCount(const std::string& text) override;
@@ -61,7 +60,7 @@ class WindowProgress : public kord::SolverProgress {
 
   std::string iterationCount_;
   std::string status_;
-  bool unshown_ = false;     // a report came after the last frame
+  bool unshown_ = false;  // a report came after the last frame
   bool shownOnce_ = false;
   bool announcing_ = false;  // the label's accessible name holds the announced text
   Clock::time_point lastShown_{};

@@ -102,8 +102,7 @@ TEST_F(ArrangementComparisonTest, EveryRowEqualsABisectionRunWithItsPair) {
     Kinds kinds;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const ArrangementOutcome& row = rows[i];
-      SCOPED_TRACE("row " + std::to_string(i) + ": pair " + std::to_string(row.rear) + "x" +
-                   std::to_string(row.front));
+      SCOPED_TRACE("row " + std::to_string(i) + ": pair " + std::to_string(row.rear) + "x" + std::to_string(row.front));
       ASSERT_TRUE(row.rear >= 0 && row.rear < kRearArrangementCount);
       ASSERT_TRUE(row.front >= 0 && row.front < kFrontArrangementCount);
       EXPECT_FALSE(seen[row.rear][row.front]) << "pair listed twice";

@@ -43,25 +43,49 @@ std::vector<LineCase> LineCases() {
       {"lines after the ninth are ignored",
        "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n",
        {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-      {"ninth line without a line end", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n330",
+      {"ninth line without a line end",
+       "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n330",
        {"1", "2", "3", "4", "5", "6", "7", "8", "330"}},
-      {"lone CR ends a line", "25\r45\r60\r60\r110\r150\r100\r220\r330\r",
+      {"lone CR ends a line",
+       "25\r45\r60\r60\r110\r150\r100\r220\r330\r",
        {"25", "45", "60", "60", "110", "150", "100", "220", "330"}},
       {"CR then CR LF is an empty line", "25\r\r\n45\r\n", {"25", "", "45"}},
       {"LF after a CR LF starts the next line", "25\r\n\n45\r\n", {"25", "\n45"}},
       {"LF alone does not end a line", "25\n45\n60\n", {"25\n45\n60\n"}},
       {"Ctrl+Z right after the sixth line end",
-       "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n\x1a" "100\r\n220\r\n330\r\n",
+       "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n\x1a"
+       "100\r\n220\r\n330\r\n",
        {"25", "45", "60", "60", "110", "150"}},
-      {"Ctrl+Z in the middle of a line", "25\r\n4\x1a" "5\r\n60\r\n", {"25", "4"}},
-      {"CR followed by Ctrl+Z", "25\r\x1a" "45\r\n", {"25"}},
-      {"UTF-8 byte-order mark is part of the first line", "\xEF\xBB\xBF" "25\r\n45\r\n",
-       {"\xEF\xBB\xBF" "25", "45"}},
-      {"other bytes pass unchanged", "2\0" "5\r\n\xC0\xFF\t\r\n"s, {"2\0" "5"s, "\xC0\xFF\t"}},
+      {"Ctrl+Z in the middle of a line",
+       "25\r\n4\x1a"
+       "5\r\n60\r\n",
+       {"25", "4"}},
+      {"CR followed by Ctrl+Z",
+       "25\r\x1a"
+       "45\r\n",
+       {"25"}},
+      {"UTF-8 byte-order mark is part of the first line",
+       "\xEF\xBB\xBF"
+       "25\r\n45\r\n",
+       {"\xEF\xBB\xBF"
+        "25",
+        "45"}},
+      {"other bytes pass unchanged",
+       "2\0"
+       "5\r\n\xC0\xFF\t\r\n"s,
+       {"2\0"
+        "5"s,
+        "\xC0\xFF\t"}},
       {"CR LF split across the read buffer", fill + "\r\n45\r\n", {fill, "45"}},
       {"CR at the start of the next read buffer", fullBuffer + "\r\n45\r\n", {fullBuffer, "45"}},
-      {"CR then Ctrl+Z across the read buffer", fill + "\r\x1a" "45\r\n", {fill}},
-      {"Ctrl+Z at the start of the next read buffer", fullBuffer + "\x1a" "45\r\n", {fullBuffer}},
+      {"CR then Ctrl+Z across the read buffer",
+       fill + "\r\x1a"
+              "45\r\n",
+       {fill}},
+      {"Ctrl+Z at the start of the next read buffer",
+       fullBuffer + "\x1a"
+                    "45\r\n",
+       {fullBuffer}},
       {"a line of a megabyte is read whole", megabyte + "\r\n45", {megabyte, "45"}},
   };
 }

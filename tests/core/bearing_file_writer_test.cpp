@@ -6,9 +6,9 @@
 
 #include "io/bearing_file_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,7 +68,11 @@ TEST(WriteBearingFile, WritesNineCrLfLinesThatTheLoaderReadsBack) {
       {"new values", kNewLines},
       {"spaces and empty lines stay", {" 25", "45 ", "", "", "110", "150", "100", "220", ""}},
       {"code page 1251 bytes and a NUL pass unchanged",
-       {"\xc4\xe0", std::string("2\0" "5", 3), "\t", "4", "5", "6", "7", "8", "9"}},
+       {"\xc4\xe0",
+        std::string("2\0"
+                    "5",
+                    3),
+        "\t", "4", "5", "6", "7", "8", "9"}},
       {"a line of a megabyte", {megabyte, "45", "60", "60", "110", "150", "100", "220", "330"}},
   };
   const TempFolder folder;
@@ -127,8 +131,7 @@ TEST(WriteBearingFile, ReplacesTheFileALinkPointsTo) {
     std::function<void(const std::string& link)> makeLink;
   } cases[] = {
       {"absolute link", [&](const std::string& link) { std::filesystem::create_symlink(target, link); }},
-      {"relative link",
-       [&](const std::string& link) { std::filesystem::create_symlink("shared/bearings.con", link); }},
+      {"relative link", [&](const std::string& link) { std::filesystem::create_symlink("shared/bearings.con", link); }},
       {"link to a link",
        [&](const std::string& link) {
          std::filesystem::create_symlink("bearings.con", folder.File("shared/alias.con"));
@@ -222,12 +225,18 @@ TEST(WriteBearingFile, AFailureLeavesTheOldFileWholeAndNoTemporaryFile) {
          return f.File("loop/KordMavren.con");
        },
        kNewLines, "EInOutError 3: Invalid filename"},
-      {"a line with a line end", [&](const TempFolder& f) { return withOldFile(f, "lf"); },
-       {"25\n45", "45", "60", "60", "110", "150", "100", "220", "330"}, "EInOutError 106: Invalid numeric input"},
-      {"a line with a CR", [&](const TempFolder& f) { return withOldFile(f, "cr"); },
-       {"25", "45", "60", "60", "110", "150", "100", "220", "33\r0"}, "EInOutError 106: Invalid numeric input"},
-      {"a line with a Ctrl+Z", [&](const TempFolder& f) { return withOldFile(f, "ctrl-z"); },
-       {"25", "45", "\x1a", "60", "110", "150", "100", "220", "330"}, "EInOutError 106: Invalid numeric input"},
+      {"a line with a line end",
+       [&](const TempFolder& f) { return withOldFile(f, "lf"); },
+       {"25\n45", "45", "60", "60", "110", "150", "100", "220", "330"},
+       "EInOutError 106: Invalid numeric input"},
+      {"a line with a CR",
+       [&](const TempFolder& f) { return withOldFile(f, "cr"); },
+       {"25", "45", "60", "60", "110", "150", "100", "220", "33\r0"},
+       "EInOutError 106: Invalid numeric input"},
+      {"a line with a Ctrl+Z",
+       [&](const TempFolder& f) { return withOldFile(f, "ctrl-z"); },
+       {"25", "45", "\x1a", "60", "110", "150", "100", "220", "330"},
+       "EInOutError 106: Invalid numeric input"},
   };
   const TempFolder folder;
   for (const FailureCase& c : cases) {

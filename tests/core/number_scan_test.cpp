@@ -38,8 +38,8 @@ TEST(ScanNumber, SplitsTextIntoParts) {
 }
 
 TEST(ScanNumber, RejectsBrokenSyntax) {
-  for (const char* text : {"", "   ", "+", "-", "E5", "- 5", "\t5", "1 000", "0.5", "1,2,3", "1E5000",
-                           "1E50000", "5x", "0x10", "inf", "nan", "1e5.", "++1", "1E--2"}) {
+  for (const char* text : {"", "   ", "+", "-", "E5", "- 5", "\t5", "1 000", "0.5", "1,2,3", "1E5000", "1E50000", "5x",
+                           "0x10", "inf", "nan", "1e5.", "++1", "1E--2"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ScanNumber(text, ',').has_value());
   }

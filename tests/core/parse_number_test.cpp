@@ -17,8 +17,8 @@ std::string Bits(Extended v) {
   unsigned char bytes[sizeof(Extended)] = {};
   std::memcpy(bytes, &v, 10);
   char text[32];
-  std::snprintf(text, sizeof text, "%02x%02x:%02x%02x%02x%02x%02x%02x%02x%02x", bytes[9], bytes[8], bytes[7],
-                bytes[6], bytes[5], bytes[4], bytes[3], bytes[2], bytes[1], bytes[0]);
+  std::snprintf(text, sizeof text, "%02x%02x:%02x%02x%02x%02x%02x%02x%02x%02x", bytes[9], bytes[8], bytes[7], bytes[6],
+                bytes[5], bytes[4], bytes[3], bytes[2], bytes[1], bytes[0]);
   return text;
 }
 
@@ -29,9 +29,9 @@ struct ParseCase {
 
 TEST(ParseNumber, AcceptsTheNumberSyntaxWithComma) {
   const ParseCase cases[] = {
-      {"53", 53},       {"  53  ", 53},    {"+53", 53},     {"-0,5", -0.5L},  {",5", 0.5L},
-      {"5,", 5},        {",", 0},          {"1E-7", 1e-7L}, {"1e3", 1e3L},    {"2,5E+2", 250},
-      {"1E", 1},        {"1E500", 1e500L}, {"0,01", 0.01L}, {"-0", -0.0L},    {"007", 7},
+      {"53", 53}, {"  53  ", 53},    {"+53", 53},     {"-0,5", -0.5L}, {",5", 0.5L},
+      {"5,", 5},  {",", 0},          {"1E-7", 1e-7L}, {"1e3", 1e3L},   {"2,5E+2", 250},
+      {"1E", 1},  {"1E500", 1e500L}, {"0,01", 0.01L}, {"-0", -0.0L},   {"007", 7},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -40,8 +40,8 @@ TEST(ParseNumber, AcceptsTheNumberSyntaxWithComma) {
 }
 
 TEST(ParseNumber, RejectsWithTheWholeTextInTheMessage) {
-  const char* texts[] = {"",     "   ",    "0.5",    "1 000", "- 5",    "\t5",   "E5",
-                         "1E5000", "1E4999", "-1E4999", "abc",  "1,5 kN", "INF"};
+  const char* texts[] = {"",       "   ",    "0.5",     "1 000", "- 5",    "\t5", "E5",
+                         "1E5000", "1E4999", "-1E4999", "abc",   "1,5 kN", "INF"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     try {

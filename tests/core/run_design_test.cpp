@@ -71,10 +71,8 @@ TEST_F(RunDesignTest, CompletedDesignsGiveTheRoot) {
     const char* eps;
   };
   const Case cases[] = {
-      {2, 3, kLagrange, "0", "100", kBisection, "0,001"},
-      {2, 3, kLagrange, "0", "100", kSimpleIteration, "1E-9"},
-      {0, 1, kNewton, "20", "40", kBisection, "0,01"},
-      {0, 1, kNewton, "20", "40", kSimpleIteration, "1E-6"},
+      {2, 3, kLagrange, "0", "100", kBisection, "0,001"},   {2, 3, kLagrange, "0", "100", kSimpleIteration, "1E-9"},
+      {0, 1, kNewton, "20", "40", kBisection, "0,01"},      {0, 1, kNewton, "20", "40", kSimpleIteration, "1E-6"},
       {1, 2, kPiecewiseLinear, "0", "60", kBisection, "1"},
   };
   for (const Case& c : cases) {

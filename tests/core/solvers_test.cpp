@@ -91,8 +91,7 @@ TEST_F(SolverTest, BisectionWithWideEpsStopsAfterTheFirstHalvings) {
   RecordingProgress second;
   EXPECT_EQ(SolveBisection(selections_, second, kReachableJ, 50), 75);  // width 50 is not below 50
   EXPECT_EQ(second.counts, (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(second.texts,
-            (std::vector<std::string>{"Расчет... Итерация 1... x=75", "Расчет... Итерация 2... x=87,5"}));
+  EXPECT_EQ(second.texts, (std::vector<std::string>{"Расчет... Итерация 1... x=75", "Расчет... Итерация 2... x=87,5"}));
 }
 
 // The bisection takes the first n with 100 / 2^n < Eps. Its brackets are
@@ -213,19 +212,15 @@ TEST_F(SolverTest, DiameterNotLargerThanTheBoreIsRefused) {
   const Case cases[] = {
       {"bisection inside a bore of 120", kBisection, "120", kReachableJ, 0.01L, -1, kRefused, 14},
       {"bisection inside a bore of -120", kBisection, "-120", kReachableJ, 0.01L, -1, kRefused, 14},
-      {"bisection inside a bore of 150, which the bracket check cannot evaluate", kBisection, "150",
-       kReachableJ, 0.01L, -1, kRefused, 14},
+      {"bisection inside a bore of 150, which the bracket check cannot evaluate", kBisection, "150", kReachableJ, 0.01L,
+       -1, kRefused, 14},
       {"bisection around a bore of 20", kBisection, "20", kReachableJ, 0.01L, -1, kDiameter, 14},
-      {"bisection stopped inside a bore of 120", kBisection, "120", kReachableJ, 0.01L, 3,
-       kStopped, 3},
-      {"simple iteration inside a bore of 80", kSimpleIteration, "80", kReachableJ, 0.01L, -1,
-       kRefused, 0},
-      {"simple iteration ending exactly on a bore of 50", kSimpleIteration, "50", landsOnTheBore, 1000, -1,
-       kRefused, 1},
-      {"simple iteration around a bore of 20", kSimpleIteration, "20", kReachableJ, 0.01L, -1,
-       kDiameter, 0},
-      {"simple iteration stopped inside a bore of 120", kSimpleIteration, "120", kReachableJ, 0.01L, 5,
-       kStopped, 5},
+      {"bisection stopped inside a bore of 120", kBisection, "120", kReachableJ, 0.01L, 3, kStopped, 3},
+      {"simple iteration inside a bore of 80", kSimpleIteration, "80", kReachableJ, 0.01L, -1, kRefused, 0},
+      {"simple iteration ending exactly on a bore of 50", kSimpleIteration, "50", landsOnTheBore, 1000, -1, kRefused,
+       1},
+      {"simple iteration around a bore of 20", kSimpleIteration, "20", kReachableJ, 0.01L, -1, kDiameter, 0},
+      {"simple iteration stopped inside a bore of 120", kSimpleIteration, "120", kReachableJ, 0.01L, 5, kStopped, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

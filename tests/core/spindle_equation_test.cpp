@@ -150,8 +150,8 @@ TEST_F(SpindleEquationTest, FaultsOfEarlierWorkDoNotLeakIntoAnEvaluation) {
   const Extended clean = StiffnessResidual(s, 100, 50).value();
   volatile Extended huge = LDBL_MAX;
   volatile Extended zero = 0;
-  volatile Extended overflowed = huge * 2;   // sets the overflow flag
-  volatile Extended invalid = zero / zero;   // sets the invalid flag
+  volatile Extended overflowed = huge * 2;  // sets the overflow flag
+  volatile Extended invalid = zero / zero;  // sets the invalid flag
   (void)overflowed;
   (void)invalid;
   EXPECT_EQ(StiffnessResidual(s, 100, 50).value(), clean);

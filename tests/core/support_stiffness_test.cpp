@@ -145,8 +145,8 @@ TEST_F(SupportStiffnessTest, LagrangeAndNewtonAgreeUpToRounding) {
       const Extended termSize = std::fabs((D - p.D2) * (D - p.D3) * p.J1 / ((p.D1 - p.D2) * (p.D1 - p.D3))) +
                                 std::fabs((D - p.D1) * (D - p.D3) * p.J2 / ((p.D2 - p.D1) * (p.D2 - p.D3))) +
                                 std::fabs((D - p.D1) * (D - p.D2) * p.J3 / ((p.D3 - p.D1) * (p.D3 - p.D2)));
-      EXPECT_TRUE(NearUlps(InterpolateStiffness(p, kLagrange, D).value(),
-                           InterpolateStiffness(p, kNewton, D).value(), 4, termSize));
+      EXPECT_TRUE(NearUlps(InterpolateStiffness(p, kLagrange, D).value(), InterpolateStiffness(p, kNewton, D).value(),
+                           4, termSize));
     }
   }
 }
@@ -192,8 +192,7 @@ TEST_F(SupportStiffnessTest, DegenerateTablesRaiseDivisionErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const testing::RaisedFault raised =
-        testing::FaultRaisedBy([&] { InterpolateStiffness(c.points, c.method, c.D); });
+    const testing::RaisedFault raised = testing::FaultRaisedBy([&] { InterpolateStiffness(c.points, c.method, c.D); });
     EXPECT_EQ(raised.fault, c.expected);
     if (raised.fault == Fault::ZeroDivide) {
       EXPECT_EQ(raised.message, "Floating point division by zero");

@@ -68,8 +68,7 @@ std::vector<ExactPoint> ParseExactPoints(const std::string& text) {
       ADD_FAILURE() << "bad line: " << line;
       continue;
     }
-    points.push_back(
-        {std::stoi(f[0]), std::strtold(f[1].c_str(), nullptr), std::strtold(f[2].c_str(), nullptr)});
+    points.push_back({std::stoi(f[0]), std::strtold(f[1].c_str(), nullptr), std::strtold(f[2].c_str(), nullptr)});
   }
   return points;
 }
@@ -106,8 +105,7 @@ TEST_P(TabulationContent, MatchesOracleByteForByte) {
   const Tabulation points = WriteTabulationFile(selections_, c.J, path);
 
   const std::string actual = ReadBytes(path);
-  const std::string expected =
-      ReadBytes(std::string(KORD_TEST_DATA_DIR) + "/tabulation_expected_" + c.name + ".out");
+  const std::string expected = ReadBytes(std::string(KORD_TEST_DATA_DIR) + "/tabulation_expected_" + c.name + ".out");
   const std::vector<std::string> expectedLines = SplitCrLfLines(expected);
   ASSERT_EQ(expectedLines.size(), 101u);
 
@@ -138,9 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Selections, TabulationContent,
                          ::testing::Values(TabulationCase{"startup", 2, 3, kLagrange, "0", 50},
                                            TabulationCase{"newton_bore20", 0, 1, kNewton, "20", 89},
                                            TabulationCase{"piecewise", 1, 2, kPiecewiseLinear, "0", 20}),
-                         [](const ::testing::TestParamInfo<TabulationCase>& info) {
-                           return info.param.name;
-                         });
+                         [](const ::testing::TestParamInfo<TabulationCase>& info) { return info.param.name; });
 
 // (i * 0.01) * 300 + 50 rounds six diameters one unit in the last place below
 // the whole number 50 + 3i; the others come out whole, and all print whole.

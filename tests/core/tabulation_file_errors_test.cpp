@@ -35,7 +35,6 @@ const std::string kOldContent = "old content\r\n";
 
 class TabulationFileErrors : public testing::ShippedTableTest {
  protected:
-
   // A good calculation at `path` writes the whole table.
   void ExpectWritesCompleteFile(const std::string& path) {
     const testing::FixedSelections good;

@@ -37,8 +37,8 @@ void AnswerMessageBoxes() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     PrintLine(QStringLiteral("box.caption"), box->windowTitle());
-    PrintLine(QStringLiteral("box.icon"), box->icon() == QMessageBox::Critical ? QStringLiteral("stop")
-                                                                              : QStringLiteral("other"));
+    PrintLine(QStringLiteral("box.icon"),
+              box->icon() == QMessageBox::Critical ? QStringLiteral("stop") : QStringLiteral("other"));
     PrintLine(QStringLiteral("box.buttons"), QString::number(box->buttons().size()));
     PrintLine(QStringLiteral("box.text"), box->text());
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {

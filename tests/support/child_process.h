@@ -34,8 +34,7 @@ inline rlim_t AddressSpaceInUse() {
   return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
 
-[[noreturn]] inline void RunAndReport(const std::function<std::string()>& work, const ChildLimits& limits,
-                                      int out) {
+[[noreturn]] inline void RunAndReport(const std::function<std::string()>& work, const ChildLimits& limits, int out) {
   ::alarm(limits.seconds);
   const rlimit memory{AddressSpaceInUse() + limits.extraAddressSpace, RLIM_INFINITY};
   ::setrlimit(RLIMIT_AS, &memory);

@@ -867,9 +867,9 @@ TEST_F(BearingDataEditTest, EverythingOnThePageFits) {
     EXPECT_LE(button->sizeHint().height(), button->height()) << button->text().toStdString();
   }
   for (const QString& note : {kEditHint, kModified, kNotPositive, kNotNumber, kOutOfRange}) {
-    EXPECT_LE(f.Label12->fontMetrics().boundingRect(QRect(0, 0, f.Label12->width(), 1000), Qt::TextWordWrap, note)
-                  .height(),
-              f.Label12->height())
+    EXPECT_LE(
+        f.Label12->fontMetrics().boundingRect(QRect(0, 0, f.Label12->width(), 1000), Qt::TextWordWrap, note).height(),
+        f.Label12->height())
         << note.toStdString();
   }
   for (QTableWidget* grid : {f.StringGrid1, f.StringGrid2, f.StringGrid3}) {

@@ -4,12 +4,15 @@
 // where printing to a file saves the report the same way.
 // The PDF is read back with poppler's tools, as a user's viewer would.
 
+#include "ui/calculation_report.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -24,7 +27,6 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
-#include <QComboBox>
 #include <QTimer>
 #include <csignal>
 #include <filesystem>
@@ -32,7 +34,6 @@
 #include "number/number_text.h"
 #include "support/unprivileged_file_access.h"
 #include "support/window_fixture.h"
-#include "ui/calculation_report.h"
 #include "ui/report_file_dialog.h"
 #include "ui/report_print_dialog.h"
 #include "ui/string_grid.h"
@@ -180,7 +181,7 @@ struct SavedCase {
   const char* precision;
   int rear, front;
   const char* bore;
-  int method, solver;  // ids in their button groups
+  int method, solver;    // ids in their button groups
   QStringList supports;  // as the report names the arrangements
 };
 
@@ -189,9 +190,25 @@ struct SavedCase {
 // and whose page renders with the chart drawn in lines, not as a picture.
 TEST_F(CalculationReportTest, SavedPdfHoldsEveryInputAndTheResult) {
   const SavedCase cases[] = {
-      {"comma, bisection, Lagrange", ',', "100", "0,001", 2, 3, "0", 0, 0,
+      {"comma, bisection, Lagrange",
+       ',',
+       "100",
+       "0,001",
+       2,
+       3,
+       "0",
+       0,
+       0,
        {QStringLiteral("3: подшипников 1, тип 3"), QStringLiteral("3: подшипников 1, тип 3")}},
-      {"point, simple iteration, Newton, a bore", '.', "60.5", "0.0001", 0, 2, "20", 1, 1,
+      {"point, simple iteration, Newton, a bore",
+       '.',
+       "60.5",
+       "0.0001",
+       0,
+       2,
+       "20",
+       1,
+       1,
        {QStringLiteral("1,1: подшипников 2, тип 1"), QStringLiteral("2,2: подшипников 2, тип 2")}},
   };
   TMavrenForm& f = Form();
@@ -225,8 +242,9 @@ TEST_F(CalculationReportTest, SavedPdfHoldsEveryInputAndTheResult) {
     const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {QString::fromStdString(path)}));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
-    const QDateTime completed = QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
-        f.LastCalculation()->completedAt.time_since_epoch()).count());
+    const QDateTime completed = QDateTime::fromMSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::milliseconds>(f.LastCalculation()->completedAt.time_since_epoch())
+            .count());
     QStringList expected = {
         QStringLiteral("Расчет минимального диаметра шпинделя"),
         QStringLiteral("KordMavren, версия 1.0"),
@@ -253,8 +271,8 @@ TEST_F(CalculationReportTest, SavedPdfHoldsEveryInputAndTheResult) {
         expected << cells.join(QLatin1Char(' '));
       }
     }
-    for (const QString& line : expected) EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\nin:\n"
-                                                                          << text.toStdString();
+    for (const QString& line : expected)
+      EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\nin:\n" << text.toStdString();
     // Every row of «Сравнение».
     for (const kord::RecordedComparisonRow& row : f.LastCalculation()->comparison) {
       const QString tail = row.solved ? QString::fromStdString(row.diameter + " " + row.iterations)
@@ -264,17 +282,17 @@ TEST_F(CalculationReportTest, SavedPdfHoldsEveryInputAndTheResult) {
     }
 
     // The chart is lines and text: no picture is embedded anywhere.
-    const QString images =
-        QString::fromUtf8(RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(path)}));
+    const QString images = QString::fromUtf8(
+        RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(path)}));
     EXPECT_EQ(images.count(QLatin1Char('\n')), 2) << "only the list's heading:\n" << images.toStdString();
 
     // The page renders: at 40 dpi an A4 page, white, with black text, the
     // blue curve and the red marker on it.
     const std::string prefix = folder_.File("page");
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"),
-                                         QString::fromStdString(path), QString::fromStdString(prefix)});
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+             QString::fromStdString(path), QString::fromStdString(prefix)});
     const QImage page(QString::fromStdString(prefix + ".png"));
     ASSERT_FALSE(page.isNull()) << "pdftoppm rendered no page";
     EXPECT_NEAR(page.width(), 210 / 25.4 * 40, 2);
@@ -385,9 +403,8 @@ TEST_F(CalculationReportTest, SaveDialogCompletesTheNameAndAsksBeforeReplacing) 
       // The watcher waits for this handler: a timer of its own meets the
       // question.
       if (answer) {
-        QTimer::singleShot(100, files, [answer] {
-          answer(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-        });
+        QTimer::singleShot(100, files,
+                           [answer] { answer(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); });
       }
       buttons->button(QDialogButtonBox::Save)->click();
       // Refused, the dialog stays open for another name: cancelled here.
@@ -688,9 +705,9 @@ TEST(CalculationReportPage, ExtremeResidualsGetAFiniteAxisAndTheNote) {
     EXPECT_EQ(text.contains(ui_texts::kChartRangeTooLarge), c.tooLarge);
 
     // The curve crosses the plot: blue in many rows of the page, not in one.
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
-                                         QStringLiteral("-singlefile"), QString::fromStdString(path),
-                                         QString::fromStdString(prefix)});
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-singlefile"),
+             QString::fromStdString(path), QString::fromStdString(prefix)});
     const QImage page(QString::fromStdString(prefix + ".png"));
     ASSERT_FALSE(page.isNull()) << "pdftoppm rendered no page";
     int blueRows = 0;

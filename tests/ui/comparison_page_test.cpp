@@ -2,6 +2,8 @@
 // one row applied to the window by Enter or a double click, and runs that do
 // not complete leaving it as it was.
 
+#include "ui/comparison_page.h"
+
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -11,7 +13,6 @@
 #include "model/arrangement_comparison.h"
 #include "number/number_text.h"
 #include "support/window_fixture.h"
-#include "ui/comparison_page.h"
 #include "ui/window_selections.h"
 
 namespace {
@@ -78,11 +79,10 @@ TEST_F(ComparisonPageTest, CompletedRunFillsThePageWithEveryPair) {
     ASSERT_FALSE(f.Edit3->text().isEmpty());
 
     const kord::Extended J = kord::ParseNumber(c.J), eps = kord::ParseNumber(c.eps);
-    EXPECT_EQ(f.Comparison1->HeaderText(), QStringLiteral("Последний завершенный расчет: J = %1 даН/мкм, Eps = %2.")
-                                               .arg(QString::fromStdString(kord::FormatNumber(J)),
-                                                    QString::fromStdString(kord::FormatNumber(eps))));
-    const std::vector<kord::ArrangementOutcome> expected =
-        kord::CompareArrangements(WindowSelections(f), J, eps);
+    EXPECT_EQ(f.Comparison1->HeaderText(),
+              QStringLiteral("Последний завершенный расчет: J = %1 даН/мкм, Eps = %2.")
+                  .arg(QString::fromStdString(kord::FormatNumber(J)), QString::fromStdString(kord::FormatNumber(eps))));
+    const std::vector<kord::ArrangementOutcome> expected = kord::CompareArrangements(WindowSelections(f), J, eps);
     QStringList expectedCells;
     for (const kord::ArrangementOutcome& row : expected) {
       expectedCells << f.ComboBox1->itemText(row.rear) << f.ComboBox2->itemText(row.front);

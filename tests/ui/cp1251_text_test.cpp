@@ -1,11 +1,11 @@
 // The data file's code page: every kind of byte decodes as Windows decodes it.
 
+#include "ui/cp1251_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QString>
-
-#include "ui/cp1251_text.h"
 
 namespace {
 
@@ -15,10 +15,13 @@ TEST(Cp1251Text, DecodesAsWindowsCodePage1251) {
     const char16_t* text;
   } cases[] = {
       {"", u""},
-      {" 25,5 ", u" 25,5 "},                 // ASCII as it is
-      {"\xc4\xe0\xff\xa8\xb8", u"ДаяЁё"},    // Cyrillic
-      {"\x88 \xb9 \x96", u"€ № –"},          // signs outside Latin-1, three bytes in UTF-8
-      {"1\x98" "2", u"1\u0098" "2"},         // the undefined byte stands for itself
+      {" 25,5 ", u" 25,5 "},               // ASCII as it is
+      {"\xc4\xe0\xff\xa8\xb8", u"ДаяЁё"},  // Cyrillic
+      {"\x88 \xb9 \x96", u"€ № –"},        // signs outside Latin-1, three bytes in UTF-8
+      {"1\x98"
+       "2",
+       u"1\u0098"
+       "2"},  // the undefined byte stands for itself
       {"\x98\x98\x98", u"\u0098\u0098\u0098"},
   };
   for (const auto& c : cases) {

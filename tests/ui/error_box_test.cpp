@@ -2,6 +2,8 @@
 // screen however long the message, with the whole message kept for the user.
 // Suites named ErrorBox also run on a screen scaled 2x.
 
+#include "ui/error_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,7 +13,6 @@
 #include <QScreen>
 
 #include "support/modal_watcher.h"
-#include "ui/error_box.h"
 #include "ui/texts.h"
 
 namespace {
@@ -92,9 +93,9 @@ TEST(ErrorBox, LongUnbrokenTextIsShortenedToFitTheScreenAndKeptWhole) {
     SCOPED_TRACE(c.name);
     const BoxOnScreen seen = ShowAndMeasure(c.message);
     ASSERT_TRUE(seen.shown);
-    EXPECT_TRUE(seen.screen.contains(seen.frame)) << "box " << seen.frame.width() << "x" << seen.frame.height()
-                                                  << " on a screen of " << seen.screen.width() << "x"
-                                                  << seen.screen.height();
+    EXPECT_TRUE(seen.screen.contains(seen.frame))
+        << "box " << seen.frame.width() << "x" << seen.frame.height() << " on a screen of " << seen.screen.width()
+        << "x" << seen.screen.height();
     EXPECT_TRUE(seen.text.startsWith(c.start)) << seen.text.left(80).toStdString();
     EXPECT_TRUE(seen.text.endsWith(c.end)) << seen.text.right(80).toStdString();
     EXPECT_TRUE(seen.text.contains(QStringLiteral("…")));

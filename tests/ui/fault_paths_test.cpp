@@ -38,11 +38,9 @@ void SetBore(FaultPathsTest& t, const char* text) { t.Form().ComboBox3->setEditT
 
 TEST_F(FaultPathsTest, EachFaultIsReportedAndTheNextRunWorks) {
   const FaultCase cases[] = {
-      {"output is a directory",
-       [](FaultPathsTest& t) { std::filesystem::create_directory(t.Output()); }, "File access denied.",
-       [](FaultPathsTest& t) { std::filesystem::remove(t.Output()); }},
-      {"disk full",
-       [](FaultPathsTest& t) { std::filesystem::create_symlink("/dev/full", t.Output()); }, "Disk full.",
+      {"output is a directory", [](FaultPathsTest& t) { std::filesystem::create_directory(t.Output()); },
+       "File access denied.", [](FaultPathsTest& t) { std::filesystem::remove(t.Output()); }},
+      {"disk full", [](FaultPathsTest& t) { std::filesystem::create_symlink("/dev/full", t.Output()); }, "Disk full.",
        [](FaultPathsTest& t) { std::filesystem::remove(t.Output()); }},
       {"bore equal to the first diameter", [](FaultPathsTest& t) { SetBore(t, "50"); },
        "Floating point division by zero.", [](FaultPathsTest& t) { SetBore(t, "0"); }},
@@ -104,25 +102,29 @@ const std::string kHugeLine(8 * 1024 * 1024, '7');
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OddDataTest,
-    ::testing::Values(
-        DataCase{"LfOnly", "25\n45\n60\n60\n110\n150\n100\n220\n330\n",
-                 [](const QString& text) {
-                   EXPECT_EQ(text, QStringLiteral("'25\n45\n60\n60\n110\n150\n100\n220\n330\n' is not a valid "
-                                                  "floating point value."));
-                 }},
-        DataCase{"BinaryWithNul", std::string("2\0" "5\x98\xff\r\n45", 7),
-                 [](const QString& text) {
-                   EXPECT_TRUE(text.startsWith(QStringLiteral("'2") + QChar(0) + QStringLiteral("5")))
-                       << text.toStdString();
-                   EXPECT_TRUE(text.endsWith(QStringLiteral("' is not a valid floating point value.")));
-                 }},
-        DataCase{"HugeLine", kHugeLine + "\r\n45",
-                 [](const QString& text) {
-                   // The box shows the beginning and the end of the quoted text.
-                   EXPECT_LT(text.size(), 1000);
-                   EXPECT_TRUE(text.startsWith(QStringLiteral("'7777777")));
-                   EXPECT_TRUE(text.endsWith(QStringLiteral("7777' is not a valid floating point value.")));
-                 }}),
+    ::testing::Values(DataCase{"LfOnly", "25\n45\n60\n60\n110\n150\n100\n220\n330\n",
+                               [](const QString& text) {
+                                 EXPECT_EQ(text,
+                                           QStringLiteral("'25\n45\n60\n60\n110\n150\n100\n220\n330\n' is not a valid "
+                                                          "floating point value."));
+                               }},
+                      DataCase{"BinaryWithNul",
+                               std::string("2\0"
+                                           "5\x98\xff\r\n45",
+                                           7),
+                               [](const QString& text) {
+                                 EXPECT_TRUE(text.startsWith(QStringLiteral("'2") + QChar(0) + QStringLiteral("5")))
+                                     << text.toStdString();
+                                 EXPECT_TRUE(text.endsWith(QStringLiteral("' is not a valid floating point value.")));
+                               }},
+                      DataCase{"HugeLine", kHugeLine + "\r\n45",
+                               [](const QString& text) {
+                                 // The box shows the beginning and the end of the quoted text.
+                                 EXPECT_LT(text.size(), 1000);
+                                 EXPECT_TRUE(text.startsWith(QStringLiteral("'7777777")));
+                                 EXPECT_TRUE(
+                                     text.endsWith(QStringLiteral("7777' is not a valid floating point value.")));
+                               }}),
     [](const ::testing::TestParamInfo<DataCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -77,10 +77,13 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
     std::function<void()> prepare;
     QList<QWidget*> order;  // after the page tabs, which start and end the round
   } cases[] = {
-      {"calculation page", f.TabSheet1, [] {},
+      {"calculation page",
+       f.TabSheet1,
+       [] {},
        {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.RunBtn, f.ClearBtn, f.Edit1, f.Edit2, f.BitBtn1}},
       {"bearing page", f.TabSheet2, [] {}, {f.StringGrid1, f.StringGrid2, f.StringGrid3, f.EditDataBtn}},
-      {"bearing page, a value changed", f.TabSheet2,
+      {"bearing page, a value changed",
+       f.TabSheet2,
        [&] {
          f.EditDataAct->trigger();
          f.StringGrid1->setFocus();
@@ -93,7 +96,8 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
        },
        {f.StringGrid1, f.StringGrid2, f.StringGrid3, f.SaveDataBtn, f.RevertDataBtn}},
       {"methods page", f.TabSheet3, [] {}, {f.RadioGroup1Item0, f.RadioGroup2Item0}},
-      {"methods page, other methods chosen with the arrows", f.TabSheet3,
+      {"methods page, other methods chosen with the arrows",
+       f.TabSheet3,
        [&] {
          f.RadioGroup1Item0->setFocus();
          PressTimes(Qt::Key_Down, 2);
@@ -106,21 +110,25 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
       {"chart page", f.TabSheet4, [] {}, {}},
       // The comparison's table appears with the first completed run.
       {"comparison page", f.TabSheet5, [] {}, {}},
-      {"chart page with a curve", f.TabSheet4,
+      {"chart page with a curve",
+       f.TabSheet4,
        [&] {
          SetInputs(f, "100", "0,1");
          f.RunAct->trigger();
          ASSERT_TRUE(f.Chart1->HasCurve());
        },
        {}},
-      {"comparison page after a run", f.TabSheet5,
+      {"comparison page after a run",
+       f.TabSheet5,
        [&] {
          SetInputs(f, "100", "0,1");
          f.RunAct->trigger();
          ASSERT_TRUE(f.Comparison1->HasTable());
        },
        {f.Comparison1->Table()}},
-      {"calculation page, Clear disabled", f.TabSheet1, [&] { f.ClearAct->trigger(); },
+      {"calculation page, Clear disabled",
+       f.TabSheet1,
+       [&] { f.ClearAct->trigger(); },
        {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.RunBtn, f.Edit1, f.Edit2, f.BitBtn1}},
   };
   QTabBar* tabs = PageTabs(f);

@@ -46,11 +46,10 @@ TEST_P(LongDataLineTest, CellShowsTheStartAndTheRunParsesTheWhole) {
   EXPECT_FALSE(f.Edit3->text().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LongDataLineTest,
-    ::testing::Values(LineCase{"Short", " 25 ", false},
-                      LineCase{"ManyDigits", "25," + std::string(57, '0'), false},
-                      LineCase{"Megabyte", "25" + std::string(1 << 20, ' '), true}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, LongDataLineTest,
+                         ::testing::Values(LineCase{"Short", " 25 ", false},
+                                           LineCase{"ManyDigits", "25," + std::string(57, '0'), false},
+                                           LineCase{"Megabyte", "25" + std::string(1 << 20, ' '), true}),
+                         [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -128,8 +128,7 @@ TEST(PaletteColours, CloseGlyphIsDrawnInTheButtonTextColour) {
     SCOPED_TRACE(p.name);
     button.setPalette(p.palette);  // a change after the glyph was first drawn
     EXPECT_EQ(StrokeColour(button.icon(), QIcon::Normal), p.palette.color(QPalette::Active, QPalette::ButtonText));
-    EXPECT_EQ(StrokeColour(button.icon(), QIcon::Disabled),
-              p.palette.color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_EQ(StrokeColour(button.icon(), QIcon::Disabled), p.palette.color(QPalette::Disabled, QPalette::ButtonText));
   }
 }
 

@@ -1,12 +1,12 @@
 // The program's icon, rendered from its drawing at build time, is there in
 // every size the window and the menus use, and the window shows it.
 
+#include "ui/program_icon.h"
+
 #include <gtest/gtest.h>
 
 #include <QIcon>
 #include <QImage>
-
-#include "ui/program_icon.h"
 
 namespace {
 

@@ -87,7 +87,8 @@ TEST_F(ProgressDisplayTest, ShowsAFrameEveryTwentyIterationsAndTheLastReportHowe
     atReport_ = [&action](TMavrenForm& form, int report) {
       if (report != kActAt) return;
       if (action == "stop") {
-        QMetaObject::invokeMethod(form.RunBtn, [&form] { form.RunBtn->click(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            form.RunBtn, [&form] { form.RunBtn->click(); }, Qt::QueuedConnection);
       } else if (action == "fault") {
         form.ComboBox3->setEditText(QStringLiteral("1E1500"));  // the next evaluation overflows
       }
@@ -123,9 +124,11 @@ TEST_F(ProgressDisplayTest, ClearDuringARunIsRefilledByTheNextFrame) {
   atReport_ = [](TMavrenForm& form, int report) {
     if (report == kActAt) {
       form.Edit1->setText(QStringLiteral("2000"));  // an edit enables Clear
-      QMetaObject::invokeMethod(form.ClearAct, [&form] { form.ClearAct->trigger(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          form.ClearAct, [&form] { form.ClearAct->trigger(); }, Qt::QueuedConnection);
     } else if (report == 70) {
-      QMetaObject::invokeMethod(form.RunBtn, [&form] { form.RunBtn->click(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          form.RunBtn, [&form] { form.RunBtn->click(); }, Qt::QueuedConnection);
     }
   };
   QStringList shown;

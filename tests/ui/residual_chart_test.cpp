@@ -8,8 +8,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
-#include <QRegularExpression>
 #include <QLineSeries>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 #include <QValueAxis>
@@ -62,8 +62,7 @@ void ExpectNoCurve(const ResidualChart& chart) {
 void ExpectMarkerAtResult(TMavrenForm& f) {
   ASSERT_TRUE(f.Chart1->HasMarker());
   EXPECT_EQ(f.Chart1->MarkerText(), f.Edit3->text());
-  EXPECT_NEAR(f.Chart1->MarkerDiameter(), static_cast<double>(kord::ParseNumber(f.Edit3->text().toStdString())),
-              1e-12);
+  EXPECT_NEAR(f.Chart1->MarkerDiameter(), static_cast<double>(kord::ParseNumber(f.Edit3->text().toStdString())), 1e-12);
 }
 
 // The texts of a chart's axes as it draws them.
@@ -95,8 +94,7 @@ TEST_F(ResidualChartTest, FourthPageFollowsTheOthersAndStartsWithoutCurve) {
   TMavrenForm& f = Form();
   ASSERT_EQ(f.PageControl1->count(), 5);
   const QStringList captions = {QStringLiteral("Расчеты"), QStringLiteral("Подшипники"),
-                                QStringLiteral("Выбор методов"), QStringLiteral("График"),
-                                QStringLiteral("Сравнение")};
+                                QStringLiteral("Выбор методов"), QStringLiteral("График"), QStringLiteral("Сравнение")};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(f.PageControl1->tabText(i), captions[i]);
   EXPECT_EQ(f.PageControl1->widget(3), f.TabSheet4);
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
@@ -269,7 +267,8 @@ TEST(ResidualChartScale, ExtremeResidualsGetAFiniteAxisAndTheNote) {
       for (int x = 0; x < image.width(); ++x) {
         const QColor pixel = image.pixelColor(x, y);
         if (std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
-                std::abs(pixel.blue() - ink.blue()) < 60) {
+                std::abs(pixel.blue() - ink.blue()) <
+            60) {
           ++rows;
           break;
         }

@@ -68,7 +68,7 @@ TEST_F(RunStopTest, FileErrorReturnsTheCommandToIdleBeforeTheBoxShows) {
   QString captionWhileShown;
   watcher_->Expect([&](QWidget* box) {
     captionWhileShown = f.RunAct->text();
-    ReadErrorBox(&seen)(box);
+    ReadErrorBox (&seen)(box);
   });
   {
     kord::testing::UnprivilegedFileAccess asUser;
@@ -167,22 +167,31 @@ TEST_F(RunStopTest, RunClickedInTheSameBatchAsStopOnlyStops) {
       if (batchPosted || n.toInt() < 3) return;
       batchPosted = true;
       // Queued together, so that one pass of the solver's event processing runs them all.
-      QMetaObject::invokeMethod(&f, [&] {
-        QTest::mouseClick(f.RunBtn, Qt::LeftButton);  // Стоп
-        stopClicked = true;
-        QTimer::singleShot(200, &f, [&] { f.close(); });
-      }, Qt::QueuedConnection);
-      QMetaObject::invokeMethod(&f, [&] {
-        if (c.chooseBisectionBetweenClicks) {
-          f.RadioGroup1Item0->setChecked(true);
-          f.RadioGroup2Item0->setChecked(true);
-          SetInputs(f, "100", "0,1");
-        }
-      }, Qt::QueuedConnection);
-      QMetaObject::invokeMethod(&f, [&] {
-        QTest::mouseClick(f.RunBtn, Qt::LeftButton);  // Расчет
-        runClicked = true;
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &f,
+          [&] {
+            QTest::mouseClick(f.RunBtn, Qt::LeftButton);  // Стоп
+            stopClicked = true;
+            QTimer::singleShot(200, &f, [&] { f.close(); });
+          },
+          Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &f,
+          [&] {
+            if (c.chooseBisectionBetweenClicks) {
+              f.RadioGroup1Item0->setChecked(true);
+              f.RadioGroup2Item0->setChecked(true);
+              SetInputs(f, "100", "0,1");
+            }
+          },
+          Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &f,
+          [&] {
+            QTest::mouseClick(f.RunBtn, Qt::LeftButton);  // Расчет
+            runClicked = true;
+          },
+          Qt::QueuedConnection);
     });
     // A regression runs on without end: stop whatever still runs after 2 s.
     bool watchdogFired = false;

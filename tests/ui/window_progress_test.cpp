@@ -3,6 +3,8 @@
 // the pending events run after every report, the status is announced a few
 // times a second, and the end of a run shows and announces the last report.
 
+#include "ui/window_progress.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -15,8 +17,6 @@
 #include <QWidget>
 #include <string>
 #include <vector>
-
-#include "ui/window_progress.h"
 
 // Failures show the texts, not their UTF-16 code units.
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -78,12 +78,11 @@ TEST_F(WindowProgressTest, ShowsTheLatestReportOncePerFrameAndTheLastAtTheEnd) {
     int n;
     int shown;
   } steps[] = {
-      {0, 1, 1},     // the first report shows at once
-      {1, 2, 1},     {19, 3, 1},  // within the frame: kept
-      {20, 4, 4},    // a frame later: the latest report
-      {39, 5, 4},    {40, 6, 6},  {41, 7, 6},
-      {500, 8, 8},   // after a long step at once
-      {501, 9, 8},   {502, 10, 8},
+      {0, 1, 1},                                           // the first report shows at once
+      {1, 2, 1},   {19, 3, 1},                             // within the frame: kept
+      {20, 4, 4},                                          // a frame later: the latest report
+      {39, 5, 4},  {40, 6, 6},   {41, 7, 6}, {500, 8, 8},  // after a long step at once
+      {501, 9, 8}, {502, 10, 8},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.n);
@@ -98,7 +97,8 @@ TEST_F(WindowProgressTest, ShowsTheLatestReportOncePerFrameAndTheLastAtTheEnd) {
 TEST_F(WindowProgressTest, EveryReportLetsThePendingEventsRunAlsoBetweenFrames) {
   int ran = 0;
   for (int n = 1; n <= 100; ++n) {
-    QMetaObject::invokeMethod(label_, [&ran] { ++ran; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        label_, [&ran] { ++ran; }, Qt::QueuedConnection);
     Report(n, std::chrono::microseconds(100 * n));
     ASSERT_EQ(ran, n) << "the events queued before report " << n << " did not run in it";
   }
@@ -115,7 +115,7 @@ TEST_F(WindowProgressTest, AnnouncesTheStatusAFewTimesASecondAndAlwaysTheLastRep
   const std::vector<std::string> duringRun = {Status(1), Status(261), Status(521), Status(781)};
   EXPECT_EQ(announcements, duringRun);
   EXPECT_EQ(ReadByScreenReader(label_), Status(781));  // a reader asking between announcements
-  ExpectShown(981);  // while the screen shows the latest frame, at 980 ms
+  ExpectShown(981);                                    // while the screen shows the latest frame, at 980 ms
 
   // The end hands the name back to the label, which announces its text,
   // the last report; from then on the label's own changes are announced.
