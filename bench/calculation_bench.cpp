@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "calculation/run_design.h"
 #include "core_values.h"
 #include "io/output_file.h"
 #include "io/tabulation_file.h"
@@ -17,7 +18,6 @@
 #include "model/solvers.h"
 #include "model/spindle_equation.h"
 #include "model/tabulation.h"
-#include "null_progress.h"
 #include "number/number_text.h"
 #include "plain_residual.h"
 #include "support/temp_folder.h"
@@ -117,7 +117,7 @@ BENCHMARK(BM_StdioTabulation)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveBisection(benchmark::State& state) {
   const kord::testing::FixedSelections selections = kord::bench::StartupSelections();
-  kord::bench::NullProgress progress;
+  kord::SilentProgress progress;
   kord::StopRequested = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(kord::SolveBisection(selections, progress, kRequiredStiffness, kPrecision));
@@ -142,7 +142,7 @@ void BM_WholeCalculation(benchmark::State& state) {
   const kord::testing::TempFolder folder;
   const std::string path = folder.File(kord::kTabulationFileName);
   const kord::testing::FixedSelections selections = kord::bench::StartupSelections();
-  kord::bench::NullProgress progress;
+  kord::SilentProgress progress;
   kord::StopRequested = 0;
   std::chrono::steady_clock::duration tabulation{}, bisection{};
   for (auto _ : state) {
