@@ -314,22 +314,16 @@ void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutc
     staleResult_->Forget();
     return;
   }
-  switch (outcome.ending) {
-    case kord::RunEnding::kFailed:
-      ShowRunEnded(progress);
-      throw kord::Error(outcome.message);
-    case kord::RunEnding::kStopped:
-      // The Stop has already set the caption back.
-      progress.Finish();
-      calculating_ = false;
-      ClearAct->setEnabled(true);
-      return;
-    case kord::RunEnding::kCompleted:
-    case kord::RunEnding::kNothingToDo:
-      break;
-  }
   progress.Finish();
   calculating_ = false;
+  if (outcome.ending == kord::RunEnding::kStopped) {
+    ClearAct->setEnabled(true);  // the Stop has already set the caption back
+    return;
+  }
+  if (outcome.ending == kord::RunEnding::kFailed) {
+    ReturnToIdle();  // nothing runs any more: the command must say so before the error shows
+    throw kord::Error(outcome.message);
+  }
   Edit3->setText(QString::fromStdString(outcome.diameterText));
   Chart1->ShowResult(outcome.diameter, Edit3->text());
   Comparison1->ShowComparison(outcome.comparison, QString::fromStdString(outcome.stiffnessText),

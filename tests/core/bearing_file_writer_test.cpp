@@ -23,6 +23,7 @@
 #include "io/io_error.h"
 #include "support/child_process.h"
 #include "support/file_outcome.h"
+#include "support/folder_contents.h"
 #include "support/open_descriptors.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged_file_access.h"
@@ -39,18 +40,8 @@ const std::string kNewText = "26\r\n46,5\r\n61\r\n62\r\n111\r\n152\r\n101\r\n221
 const std::string kOldText = "25\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n";
 const BearingFileLines kOldLines = {"25", "45", "60", "60", "110", "150", "100", "220", "330"};
 
-// The names in a folder, to show that no temporary file was left behind.
-std::set<std::string> NamesIn(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat status;
-  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-  return status.st_mode & 07777;
-}
+using testing::ModeOf;
+using testing::NamesIn;
 
 TEST(WriteBearingFile, TheShippedFileComesBackByteForByte) {
   const TempFolder folder;

@@ -17,6 +17,7 @@
 #include "io/io_error.h"
 #include "support/child_process.h"
 #include "support/file_outcome.h"
+#include "support/folder_contents.h"
 #include "support/temp_folder.h"
 
 namespace kord {
@@ -64,17 +65,8 @@ TEST(ReplaceFileWith, AFailureLeavesNothingBehind) {
   }
 }
 
-std::set<std::string> NamesIn(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat status;
-  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-  return status.st_mode & 07777;
-}
+using testing::ModeOf;
+using testing::NamesIn;
 
 // A report saved over a program must not make the report a program that
 // runs with its owner's rights.
