@@ -31,6 +31,11 @@ struct Arrangement {
 // gives type 1 with no bearings.
 Arrangement SupportArrangement(Support support, int listIndex);
 
+// The support lists' texts, as the window shows them: one bearing type digit
+// per bearing.
+inline constexpr std::array<const char*, 3> kRearArrangementNames = {"1,1", "2", "3"};
+inline constexpr std::array<const char*, 4> kFrontArrangementNames = {"1,1", "1,1,1", "2,2", "3"};
+
 // The next two are the checked forms of the formulas in interpolation.h, for
 // the tests. The stiffness residual does not call them: it reads the
 // selections once per evaluation and runs the same templates in plain

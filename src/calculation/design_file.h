@@ -1,0 +1,77 @@
+#pragma once
+// A design file ("*.kordmavren"): a whole design as UTF-8 JSON text, so that
+// it can be read, diffed and kept under version control. Every text is kept
+// exactly as it was typed, so that a design opened again calculates exactly
+// as it did before it was saved. The result of the last completed run may
+// ride along for the reader; opening ignores it. docs/design-file.md lists
+// the keys.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calculation/design.h"
+#include "io/file_stamp.h"
+#include "number/errors.h"
+
+namespace kord {
+
+inline constexpr const char* kDesignFileExtension = ".kordmavren";
+// The value of the "format" key, which tells a design file from other JSON.
+inline constexpr const char* kDesignFileFormat = "kordmavren-design";
+// The version this program writes and the only one it reads.
+inline constexpr int kDesignFileVersion = 1;
+// A design file is well under a kilobyte; anything larger than this is
+// refused before it is read.
+inline constexpr std::uintmax_t kDesignFileSizeLimit = 1024 * 1024;
+
+// The words the file (and the command line) uses for the interpolation
+// methods and the solvers, by their index.
+inline constexpr const char* kMethodWords[] = {"lagrange", "newton", "linear"};
+inline constexpr const char* kSolverWords[] = {"bisection", "iteration"};
+
+// What the window showed after the design's last completed run.
+struct DesignResult {
+  std::string diameter;    // mm, as the result field showed it
+  std::string iterations;  // as the iteration field showed it
+
+  bool operator==(const DesignResult&) const = default;
+};
+
+struct DesignDocument {
+  Design design;
+  std::optional<DesignResult> result;  // for the reader only
+
+  bool operator==(const DesignDocument&) const = default;
+};
+
+// A file that is not a design this program can open: the message names the
+// file and the key or the line at fault, in Russian, ready for the error box.
+class DesignFileError : public Error {
+ public:
+  using Error::Error;
+};
+
+// The file's text: one key per line, in a fixed order, ending in a newline.
+// The design's texts must be UTF-8 (as the window's are).
+std::string DesignFileText(const DesignDocument& document);
+
+// The document a file's text holds. `fileName` is only for the messages.
+// Raises DesignFileError for anything but a complete, valid design of
+// version kDesignFileVersion: text that is not UTF-8 or not JSON (the line
+// and the column are named), a missing or unknown version or format, a key
+// missing, repeated or unknown, a value of the wrong kind or not in its list.
+DesignDocument ParseDesignFileText(std::string_view text, const std::string& fileName);
+
+// Reads and parses a file. Raises DesignFileError also when the file cannot
+// be opened or read, is a folder, a FIFO or a device (refused without
+// waiting for a writer), or is larger than kDesignFileSizeLimit (refused
+// without reading it).
+DesignDocument ReadDesignFile(const std::string& path);
+
+// Writes the file through ReplaceFileWith: a failure raises EInOutError and
+// leaves the old file as it was. Returns the stamp of the file written.
+FileStamp WriteDesignFile(const std::string& path, const DesignDocument& document);
+
+}  // namespace kord
