@@ -385,6 +385,8 @@ void TMavrenForm::miAboutClick() {
   AboutBox->exec();
 }
 
+void TMavrenForm::OpenDesignFile(const QString& path) { Q_UNUSED(path); }
+
 QString TMavrenForm::StatusText() const { return statusLabel_->text(); }
 
 void TMavrenForm::SetStatusText(const QString& text) { statusLabel_->setText(text); }

@@ -75,6 +75,9 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void Edit2Change();
   void miExitClick();
   void miAboutClick();
+  // Opens a design file, as the command line asks; a file that cannot be
+  // opened is reported in the error box and changes nothing.
+  void OpenDesignFile(const QString& path);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
