@@ -27,6 +27,8 @@ int main(int argc, char* argv[]) {
   // program and taking everything typed into the window with it.
   std::signal(SIGPIPE, SIG_IGN);
   QCoreApplication::setApplicationName(QStringLiteral("KordMavren"));
+  // The settings (the recent files) live in ~/.config/KordMavren/.
+  QCoreApplication::setOrganizationName(QStringLiteral("KordMavren"));
   QCoreApplication::setApplicationVersion(QStringLiteral(KORD_VERSION));
   if (const auto status = AnswerInformationOptions(ArgumentsOf(argc, argv))) return *status;
   if (const auto status = RejectUnknownArgumentsBeforeQt(ArgumentsOf(argc, argv))) return *status;

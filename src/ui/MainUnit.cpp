@@ -24,6 +24,7 @@
 #include "ui/compact_tabs.h"
 #include "ui/cp1251_text.h"
 #include "ui/decimal_separator_sync.h"
+#include "ui/design_file_commands.h"
 #include "ui/error_box.h"
 #include "ui/message_beep.h"
 #include "ui/program_icon.h"
@@ -117,6 +118,11 @@ void TMavrenForm::CompleteForm() {
                                         TabSheet2},
                                        this);
   reports_ = new ReportCommands(ReportAct, PrintAct, this);
+  designFiles_ = new DesignFileCommands(
+      {NewAct, OpenAct, SaveAct, SaveAsAct, miRecent},
+      {this, [this] { return CurrentDesign(); }, [this](const kord::Design& design) { ShowDesign(design); },
+       [this] { return ShownResult(); }},
+      *bearingData_, this);
   for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
   // Should the tabs still not fit (another font), the tab bar scrolls them
   // with two arrow buttons. The arrow keys on the tab bar already reach every
@@ -154,8 +160,10 @@ void TMavrenForm::ConnectCommands() {
   LinkButtonToAction(SaveDataBtn, SaveDataAct);
   LinkButtonToAction(RevertDataBtn, RevertDataAct);
   connect(EditDataAct, &QAction::triggered, this, [this] { bearingData_->EditDataActExecute(); });
-  connect(SaveDataAct, &QAction::triggered, this,
-          [this] { RunHandler(this, [this] { bearingData_->SaveDataActExecute(); }); });
+  connect(SaveDataAct, &QAction::triggered, this, [this] {
+    RunHandler(this, [this] { bearingData_->SaveDataActExecute(); });
+    designFiles_->Follow();  // a design without a file has the data file's values
+  });
   connect(RevertDataAct, &QAction::triggered, this, [this] { bearingData_->RevertDataActExecute(); });
   connect(miExit, &QAction::triggered, this, [this] { miExitClick(); });
   connect(miAbout, &QAction::triggered, this, [this] { RunHandler(this, [this] { miAboutClick(); }); });
@@ -177,7 +185,10 @@ void TMavrenForm::ConnectCommands() {
   }
 
   // Any change of an input tells whether the result still belongs to them.
-  const auto followInputs = [this] { staleResult_->Follow(CurrentDesign()); };
+  const auto followInputs = [this] {
+    staleResult_->Follow(CurrentDesign());
+    designFiles_->Follow();
+  };
   for (QLineEdit* input : {Edit1, Edit2}) connect(input, &QLineEdit::textChanged, this, followInputs);
   for (QComboBox* list : {ComboBox1, ComboBox2}) connect(list, &QComboBox::currentIndexChanged, this, followInputs);
   connect(ComboBox3, &QComboBox::currentTextChanged, this, followInputs);
@@ -206,6 +217,7 @@ void TMavrenForm::FormCreate() {
     for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) SetGridCell(grid, column, 0, diameter);
   }
   LoadBearingFile();
+  designFiles_->ShowTitle();
 }
 
 void TMavrenForm::LoadBearingFile() {
@@ -253,6 +265,25 @@ kord::Design TMavrenForm::CurrentDesign() const {
   return design;
 }
 
+void TMavrenForm::ShowDesign(const kord::Design& design) {
+  Edit1->setText(QString::fromStdString(design.stiffness));
+  Edit2->setText(QString::fromStdString(design.precision));
+  ComboBox1->setCurrentIndex(design.rear);
+  ComboBox2->setCurrentIndex(design.front);
+  ComboBox3->setCurrentIndex(-1);
+  ComboBox3->setEditText(QString::fromStdString(design.bore));
+  RadioGroup1Buttons->button(design.method)->setChecked(true);
+  RadioGroup2Buttons->button(design.solver)->setChecked(true);
+  staleResult_->Forget();
+  shownResult_.reset();
+  for (QLineEdit* result : {Edit3, Edit4}) result->setText(QString());
+}
+
+std::optional<kord::DesignResult> TMavrenForm::ShownResult() const {
+  if (staleResult_->IsStale()) return std::nullopt;
+  return shownResult_;
+}
+
 void TMavrenForm::RunGuardedCommand() {
   RunHandler(this, [this] { RunActExecute(); });
   if (closeAfterRun_ && !calculating_) close();
@@ -293,6 +324,7 @@ void TMavrenForm::RunActExecute() {
 void TMavrenForm::ShowRunStarting() {
   Edit3->clear();
   staleResult_->Forget();
+  shownResult_.reset();
   ClearAct->setEnabled(false);
   RunAct->setText(ui_texts::kStopCaption);
   calculating_ = true;
@@ -331,6 +363,7 @@ void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutc
   reports_->Remember(kord::RecordOfRun(design, outcome, WindowCaptions(*this), std::chrono::system_clock::now()));
   SetStatusText(QString());
   staleResult_->Remember(CurrentDesign());
+  shownResult_ = kord::DesignResult{outcome.diameterText, outcome.iterationsText};
   ReturnToIdle();
 }
 
@@ -343,6 +376,7 @@ void TMavrenForm::ClearActExecute() {
   SetStatusText(ui_texts::kClearingStatus);
   QCoreApplication::processEvents();  // paint the status text before the fields change
   staleResult_->Forget();             // before the fields change: nothing of a result is left
+  shownResult_.reset();
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->setText(QString());
   // Qt would give the focus to Edit1 on a hidden page too, and the next key
   // strokes would go to a field nobody sees: from another page the focus
@@ -385,7 +419,7 @@ void TMavrenForm::miAboutClick() {
   AboutBox->exec();
 }
 
-void TMavrenForm::OpenDesignFile(const QString& path) { Q_UNUSED(path); }
+void TMavrenForm::OpenDesignFile(const QString& path) { designFiles_->OpenFile(path, false); }
 
 QString TMavrenForm::StatusText() const { return statusLabel_->text(); }
 
@@ -410,8 +444,8 @@ void TMavrenForm::changeEvent(QEvent* event) {
 }
 
 // Closing during a run stops it first; the window closes once the running
-// command has returned, so the calculation never goes on without it. Unsaved
-// bearing data is offered for saving first.
+// command has returned, so the calculation never goes on without it. An
+// unsaved design and unsaved bearing data are offered for saving first.
 void TMavrenForm::closeEvent(QCloseEvent* event) {
   if (calculating_) {
     RunAct->setText(ui_texts::kRunCaption);
@@ -420,7 +454,7 @@ void TMavrenForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!bearingData_->ConfirmClose(this)) {
+  if (!designFiles_->MaybeSave()) {
     event->ignore();
     return;
   }

@@ -25,12 +25,16 @@
 //   Comparison1  every support arrangement for the last completed run, on "Сравнение"
 //   ReportAct    "Сохранить отчет…", PrintAct "Печать…": the calculation
 //                report of the last completed run, to a PDF file or a printer
+//   NewAct, OpenAct, SaveAct, SaveAsAct, miRecent  "Новый", "Открыть…",
+//                "Сохранить", "Сохранить как…", "Последние файлы": the
+//                design as a document (design_file_commands.h)
 
 #include <QMainWindow>
 #include <memory>
 #include <optional>
 
 #include "calculation/design.h"
+#include "calculation/design_file.h"
 #include "calculation/run_design.h"
 #include "model/calculation_record.h"
 #include "ui/report_commands.h"
@@ -42,6 +46,7 @@
 class QLabel;
 class QLineEdit;
 class BearingDataEditor;
+class DesignFileCommands;
 class ReportCommands;
 
 class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
@@ -59,6 +64,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   // True while the result fields show a run whose inputs differ from today's.
   bool ResultIsStale() const { return staleResult_->IsStale(); }
   BearingDataEditor& BearingData() const { return *bearingData_; }
+  DesignFileCommands& DesignFiles() const { return *designFiles_; }
   // The last calculation that completed, as the window showed it; none
   // before the first. The calculation report is drawn from it.
   const std::optional<kord::CalculationRecord>& LastCalculation() const { return reports_->LastCalculation(); }
@@ -94,6 +100,11 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void RunGuardedCommand();
   // The design the window's controls show: what a run calculates.
   kord::Design CurrentDesign() const;
+  // Puts a design's inputs, all but the bearing values, into the controls;
+  // the result fields are emptied.
+  void ShowDesign(const kord::Design& design);
+  // The result of the last completed run while the inputs are still its own.
+  std::optional<kord::DesignResult> ShownResult() const;
   void ShowRunStarting();
   void ShowRunEnded(WindowProgress& progress);
   void ShowOutcome(const kord::Design& design, const kord::DesignOutcome& outcome, WindowProgress& progress);
@@ -101,6 +112,8 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   WindowSelections selections_;
   ReportCommands* reports_ = nullptr;
   BearingDataEditor* bearingData_ = nullptr;
+  DesignFileCommands* designFiles_ = nullptr;
+  std::optional<kord::DesignResult> shownResult_;  // of the last completed run
   QLabel* statusLabel_ = nullptr;
   std::unique_ptr<StaleResultMark> staleResult_;
   WindowProgress::ClockSource progressClock_ = &WindowProgress::Clock::now;

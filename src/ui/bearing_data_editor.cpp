@@ -208,7 +208,7 @@ void BearingDataEditor::EditDataActExecute() {
   UpdateState();
 }
 
-bool BearingDataEditor::SaveDataActExecute() {
+bool BearingDataEditor::CommitTypedValues() {
   for (BearingCellDelegate* delegate : delegates_) {
     if (!delegate->CommitOpenEditor()) {
       controls_.pages->setCurrentWidget(controls_.page);
@@ -216,6 +216,11 @@ bool BearingDataEditor::SaveDataActExecute() {
       return false;
     }
   }
+  return true;
+}
+
+bool BearingDataEditor::SaveDataActExecute() {
+  if (!CommitTypedValues()) return false;
   if (!CheckAllCells()) return false;
   kord::BearingFileLines lines;
   std::array<QString, 9> texts;
@@ -297,7 +302,7 @@ void BearingDataEditor::RevertDataActExecute() {
   UpdateState();
 }
 
-bool BearingDataEditor::ConfirmClose(QWidget* window) {
+bool BearingDataEditor::SettleOpenEditors() {
   // A text typed into a cell is unsaved whether or not it can be taken: a
   // refused one stays in its edit, with its reason, while the question is
   // asked. One the cell held already loses nothing with the window.
@@ -313,29 +318,14 @@ bool BearingDataEditor::ConfirmClose(QWidget* window) {
   }
   if (!refusedInEdit) refusal_.clear();
   UpdateState();
-  if (!Modified() && !refusedInEdit) return true;
+  return refusedInEdit;
+}
 
-  QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), ui_texts::kSaveBearingDataQuestion,
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, window);
-  box.button(QMessageBox::Yes)->setText(ui_texts::kYes);
-  box.button(QMessageBox::No)->setText(ui_texts::kNo);
-  box.button(QMessageBox::Cancel)->setText(ui_texts::kCancel);
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::Cancel);
-  box.setAccessibleDescription(box.text());
-  switch (box.exec()) {
-    case QMessageBox::Yes: {
-      // A refused value is not saved: the save brings back its page and its
-      // edit, and the window stays open for it to be corrected.
-      bool saved = false;
-      RunHandler(window, [&] { saved = SaveDataActExecute(); });
-      return saved;
-    }
-    case QMessageBox::No:
-      return true;
-    default:
-      return false;
-  }
+void BearingDataEditor::ShowValues(const std::array<QString, 9>& texts) {
+  for (BearingCellDelegate* delegate : delegates_) delegate->DropOpenEditor();
+  refusal_.clear();
+  for (int i = 0; i < 9; ++i) SetValueText(i, texts[static_cast<std::size_t>(i)]);
+  UpdateState();
 }
 
 void BearingDataEditor::Refuse(int grid, int column, const QString& text, const QString& reason, bool reopen) {

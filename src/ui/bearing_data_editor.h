@@ -52,6 +52,9 @@ class BearingDataEditor : public QObject {
   // "Изменить данные": the stiffness cells become editable, and the focus
   // goes to the first of them.
   void EditDataActExecute();
+  // Takes the texts typed into open cell editors into their cells. False when
+  // one is refused: its cell is then in edit, in view, with the reason.
+  bool CommitTypedValues();
   // "Сохранить данные": false when a value was refused (its cell is then in
   // edit with the reason), and when the file was changed or removed by
   // another program since it was read and the user chose not to replace it
@@ -61,11 +64,15 @@ class BearingDataEditor : public QObject {
   // "Отменить изменения": the cells take the file's values again.
   void RevertDataActExecute();
 
-  // Asked before the window closes: with unsaved values, a refused text in
-  // a cell's edit among them, whether to save them. False when the window is
-  // to stay open (Cancel, a refused value, or a save that did not happen,
-  // whose error box or question has been shown over `window`).
-  bool ConfirmClose(QWidget* window);
+  // Before a question about unsaved work: the open cell editors give their
+  // texts to their cells, or close when nothing was typed. True when a typed
+  // text was refused and stays in its edit with its reason: unsaved work
+  // that no file holds.
+  bool SettleOpenEditors();
+
+  // Puts a design's values into the cells (in the file's order); the file is
+  // still the one read, so cells that differ from it show as changed.
+  void ShowValues(const std::array<QString, 9>& texts);
 
  private:
   // Its cells' editors report what becomes of a typed value.

@@ -26,7 +26,6 @@ inline const QString kBearingValueNotPositive = QStringLiteral("Жесткост
 inline const QString kBearingDataModified = QStringLiteral("Данные изменены и не сохранены в файле.");
 inline const QString kBearingDataEditHint = QStringLiteral("Жесткости в строке jп можно изменить: F2 или ввод числа.");
 inline const QString kBearingCellName = QStringLiteral("%1 при d = %2 мм");
-inline const QString kSaveBearingDataQuestion = QStringLiteral("Сохранить изменения данных подшипников?");
 inline const QString kYes = QStringLiteral("Да");
 inline const QString kNo = QStringLiteral("Нет");
 inline const QString kCancel = QStringLiteral("Отмена");
@@ -91,6 +90,24 @@ inline const QString kReportFileName = QStringLiteral("KordMavren.pdf");
 inline const QString kReportSaveCaption = QStringLiteral("Сохранить отчет");
 inline const QString kReportFileFilter = QStringLiteral("Документ PDF (*.pdf)");
 inline const QString kPrintFailed = QStringLiteral("Не удалось начать печать на выбранном принтере");
+
+// Design files. %1 of the title: the file's name.
+inline const QString kDesignTitle = QStringLiteral("%1[*] — %2");
+inline const QString kUntitledDesign = QStringLiteral("Без имени");
+inline const QString kDesignOpenCaption = QStringLiteral("Открыть проект");
+inline const QString kDesignSaveCaption = QStringLiteral("Сохранить проект");
+inline const QString kDesignFileFilter = QStringLiteral("Проекты KordMavren (*.kordmavren)");
+inline const QString kDesignSuggestedName = QStringLiteral("Проект.kordmavren");
+// Asked before the window closes or shows another design. The details list
+// what would be lost: %1 the design's file name.
+inline const QString kSaveChangesQuestion = QStringLiteral("Сохранить изменения?");
+inline const QString kUnsavedDesign = QStringLiteral("Проект «%1»");
+inline const QString kUnsavedBearingData = QStringLiteral("Данные подшипников (KordMavren.con)");
+// %1 the path, %2 the reason the save raised.
+inline const QString kDesignSaveFailed = QStringLiteral("Проект не сохранен в файл «%1»: %2");
+// A recent file that is gone; %1 its path.
+inline const QString kRecentFileGone = QStringLiteral("Файла «%1» больше нет; он убран из списка последних файлов");
+inline const QString kNoRecentFiles = QStringLiteral("Нет последних файлов");
 
 // Why start-up failed, on standard error and in the error box. When the
 // bearing data cannot be read: %1 the file name, %2 the reason.

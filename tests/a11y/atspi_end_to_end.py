@@ -35,6 +35,7 @@ ITERATIONS = "Количество итераций"
 LIST_LABELS = ["Задняя опора", "Передняя опора", "Диаметр отверстия в шпинделе"]
 RUN = "Расчет"
 EXIT = "Выход"
+NO = "Нет"
 EDIT_DATA = "Изменить данные"
 FIRST_GRID = "1. Шариковые радиально-упорные подшипники типа 41100"
 FIRST_CELL = "jп, даН/мкм при d = 50 мм"
@@ -214,8 +215,12 @@ def drive(app, program, j, eps, expected_diameter, expected_iterations, announce
 
     check_refusal_is_announced(window, focused, described)
 
-    # "Выход" ends the program normally.
+    # "Выход" asks whether to save the typed design; "Нет" ends the program
+    # normally.
     press(wait_for(f"the button '{EXIT}'", lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, EXIT)))
+    question = wait_for("the question whether to save", lambda: next(
+        (w for w in app if w is not None and w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)), None))
+    press(wait_for(f"the button '{NO}'", lambda: find(question, pyatspi.ROLE_PUSH_BUTTON, NO)))
     wait_for("the program to end", lambda: program.poll() is not None)
     if program.returncode != 0:
         raise Failure(f"the program ended with status {program.returncode}")

@@ -3,7 +3,8 @@
 // the main window shows, it types a required stiffness and a precision,
 // presses "Расчет", prints what the four fields show and closes the window,
 // ending the program. Every message box that shows on the way, the window or
-// not, is printed and answered with OK.
+// not, is printed and answered with OK; the question whether to save the
+// typed design is answered with No.
 // It finds the controls by their names only, like a user finds them by eye.
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
@@ -36,6 +38,13 @@ void AnswerMessageBoxes() {
   QObject::connect(poll, &QTimer::timeout, [] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
+    // The typed design is offered for saving when the window closes: it is
+    // not kept.
+    if (QAbstractButton* no = box->button(QMessageBox::No)) {
+      PrintLine(QStringLiteral("question"), box->text());
+      no->click();
+      return;
+    }
     PrintLine(QStringLiteral("box.caption"), box->windowTitle());
     PrintLine(QStringLiteral("box.icon"),
               box->icon() == QMessageBox::Critical ? QStringLiteral("stop") : QStringLiteral("other"));
@@ -57,7 +66,7 @@ void StartDriving() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (window->objectName() != QStringLiteral("MavrenForm") || !window->isVisible()) continue;
       poll->stop();
-      PrintLine(QStringLiteral("window"), window->windowTitle());
+      PrintLine(QStringLiteral("window"), window->windowHandle()->title());  // as the window system shows it
       DriveWindow(window);
       return;
     }

@@ -47,3 +47,20 @@ ModalWatcher::Handler ReadErrorBox(ErrorBoxSeen* seen) {
     box->button(QMessageBox::Ok)->click();
   };
 }
+
+ModalWatcher::Handler AnswerQuestion(QMessageBox::StandardButton answer, QuestionSeen* seen) {
+  return [answer, seen](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (!box) {
+      seen->caption = QStringLiteral("<not a message box>");
+      static_cast<QDialog*>(dialog)->reject();
+      return;
+    }
+    seen->caption = box->windowTitle();
+    seen->text = box->text();
+    seen->details = box->informativeText();
+    seen->questionIcon = box->icon() == QMessageBox::Question;
+    for (QAbstractButton* button : box->buttons()) seen->buttons << button->text();
+    box->button(answer)->click();
+  };
+}

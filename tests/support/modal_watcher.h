@@ -6,6 +6,7 @@
 // the handler closes) is not seen: the watcher's timer waits for the
 // handler to return. The handler meets such a dialog with a timer of its own.
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -43,3 +44,15 @@ struct ErrorBoxSeen {
 
 // A handler that records the error box and presses its OK button.
 ModalWatcher::Handler ReadErrorBox(ErrorBoxSeen* seen);
+
+// What a question box showed.
+struct QuestionSeen {
+  QString caption;
+  QString text;
+  QString details;  // the informative text below the question
+  QStringList buttons;
+  bool questionIcon = false;
+};
+
+// A handler that records a question box and presses `answer`.
+ModalWatcher::Handler AnswerQuestion(QMessageBox::StandardButton answer, QuestionSeen* seen);

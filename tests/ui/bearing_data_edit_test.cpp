@@ -17,11 +17,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "calculation/design_file.h"
 #include "io/bearing_file.h"
 #include "number/number_text.h"
 #include "support/unprivileged_file_access.h"
 #include "support/window_fixture.h"
 #include "ui/bearing_data_editor.h"
+#include "ui/design_file_dialog.h"
 #include "ui/string_grid.h"
 
 namespace {
@@ -294,7 +296,7 @@ TEST_F(BearingDataEditTest, SavedValuesShowAfterARestart) {
   TMavrenForm& f = Form();
   StartEditing();
   TypeIntoCell(f.StringGrid2, 3, QStringLiteral("155"));
-  QTest::keyClick(f.StringGrid2, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(f.StringGrid2, Qt::Key_D, Qt::ControlModifier);
   Settle();
   EXPECT_EQ(kord::ReadBearingFile(DataPath())[5], "155");
 
@@ -306,7 +308,7 @@ TEST_F(BearingDataEditTest, SavedValuesShowAfterARestart) {
   ExpectSavedState();
 }
 
-// Ctrl+S while a value is still being typed saves that value too; a
+// Ctrl+D while a value is still being typed saves that value too; a
 // refused one is not saved, and nothing else is.
 TEST_F(BearingDataEditTest, SaveTakesTheValueInEdit) {
   TMavrenForm& f = Form();
@@ -317,7 +319,7 @@ TEST_F(BearingDataEditTest, SaveTakesTheValueInEdit) {
   QLineEdit* editor = EditorAt(f.StringGrid1, 2);
   ASSERT_NE(editor, nullptr);
   editor->setText(QStringLiteral("-45"));
-  QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_D, Qt::ControlModifier);
   Settle();
   EXPECT_EQ(DataBytes(), fileBefore);
   EXPECT_EQ(EditorAt(f.StringGrid1, 2), editor);
@@ -332,7 +334,7 @@ TEST_F(BearingDataEditTest, SaveTakesTheValueInEdit) {
   EXPECT_EQ(QApplication::focusWidget(), editor);
 
   editor->setText(QStringLiteral("44"));
-  QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_D, Qt::ControlModifier);
   Settle();
   EXPECT_EQ(EditorAt(f.StringGrid1, 2), nullptr);
   EXPECT_EQ(kord::ReadBearingFile(DataPath())[1], "44");
@@ -389,12 +391,11 @@ TEST_F(WrongLineEndsTest, SaveOpensEachCellThatIsNoStiffness) {
 // What the close question shows, and the answer given to it.
 ModalWatcher::Handler AnswerCloseQuestion(QMessageBox::StandardButton answer, QString* text, QStringList* buttons) {
   return [=](QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    ASSERT_NE(box, nullptr);
-    *text = box->windowTitle() + QStringLiteral(": ") + box->text();
-    EXPECT_EQ(box->icon(), QMessageBox::Question);
-    for (QAbstractButton* button : box->buttons()) *buttons << button->text();
-    box->button(answer)->click();
+    QuestionSeen seen;
+    AnswerQuestion(answer, &seen)(dialog);
+    EXPECT_TRUE(seen.questionIcon);
+    *text = seen.caption + QStringLiteral(": ") + seen.text;
+    *buttons = seen.buttons;
   };
 }
 
@@ -423,7 +424,7 @@ TEST_F(BearingDataEditTest, ClosingWithUnsavedValuesAsksWhatToDo) {
     watcher_->Expect(AnswerCloseQuestion(c.answer, &text, &buttons));
     QTest::keyClick(&Form(), Qt::Key_F10);
     Settle();
-    EXPECT_EQ(text, QStringLiteral("Расчет диаметра шпинделя: Сохранить изменения данных подшипников?"));
+    EXPECT_EQ(text, QStringLiteral("Расчет диаметра шпинделя: Сохранить изменения?"));
     EXPECT_EQ(buttons.size(), 3);
     for (const char* label : {"Да", "Нет", "Отмена"}) EXPECT_TRUE(buttons.contains(QString::fromUtf8(label)));
     EXPECT_EQ(Form().isVisible(), !c.closes);
@@ -450,14 +451,19 @@ TEST_F(BearingDataEditTest, ClosingDuringARunAsksOnceTheRunHasStopped) {
     commandWhenAsked = f.RunAct->text();
     answer(dialog);
   });
+  // The typed inputs are an unsaved design too: Да saves it where asked.
+  const std::string designPath = folder_.File("run.kordmavren");
+  SetDesignFileNameAsker([&](DesignFileQuestion, const QString&) { return QString::fromStdString(designPath); });
   QTimer::singleShot(50, &f, [&] { f.close(); });
   ClickRun();
   Settle();
+  SetDesignFileNameAsker({});
   EXPECT_EQ(kord::StopRequested, 1);
   EXPECT_EQ(commandWhenAsked, QStringLiteral("Расчет"));
-  EXPECT_EQ(text, QStringLiteral("Расчет диаметра шпинделя: Сохранить изменения данных подшипников?"));
+  EXPECT_EQ(text, QStringLiteral("Расчет диаметра шпинделя: Сохранить изменения?"));
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(kord::ReadBearingFile(DataPath())[0], "26");
+  EXPECT_EQ(kord::ReadDesignFile(designPath).design.stiffness, "200");
 }
 
 TEST_F(BearingDataEditTest, ClosingWithoutChangesAsksNothing) {
@@ -517,7 +523,7 @@ TEST_F(BearingDataEditTest, ClosingWithARefusedValueInEditAsksWhatToDo) {
     watcher_->Expect(AnswerCloseQuestion(c.answer, &text, &buttons));
     QTest::keyClick(&f, Qt::Key_F10);
     Settle();
-    EXPECT_EQ(text, QStringLiteral("Расчет диаметра шпинделя: Сохранить изменения данных подшипников?"));
+    EXPECT_EQ(text, QStringLiteral("Расчет диаметра шпинделя: Сохранить изменения?"));
     EXPECT_EQ(f.isVisible(), !c.closes);
     EXPECT_EQ(DataBytes(), ShippedData());
     if (!c.closes) {

@@ -129,6 +129,9 @@ TEST_F(RunStopTest, StopDuringSimpleIterationFreezesProgressAndEnablesClear) {
 TEST_F(RunStopTest, ClosingDuringRunStopsItAndThenCloses) {
   TMavrenForm& f = Form();
   StartEndlessIteration(f);
+  // Once the run has stopped, the typed design is offered for saving.
+  QuestionSeen question;
+  watcher_->Expect(AnswerQuestion(QMessageBox::No, &question));
   bool visibleAfterCloseRequest = false;
   QTimer::singleShot(50, [&] {
     f.close();
@@ -139,6 +142,7 @@ TEST_F(RunStopTest, ClosingDuringRunStopsItAndThenCloses) {
   EXPECT_TRUE(visibleAfterCloseRequest);  // not while the handler still ran
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(kord::StopRequested, 1);
+  EXPECT_EQ(question.text, QStringLiteral("Сохранить изменения?"));
 }
 
 // «Стоп» and then «Расчет» handled in one batch of events during a run: the
@@ -203,6 +207,8 @@ TEST_F(RunStopTest, RunClickedInTheSameBatchAsStopOnlyStops) {
     });
     QTimer::singleShot(2000, &watchdog, qOverload<>(&QTimer::start));
 
+    QuestionSeen question;
+    watcher_->Expect(AnswerQuestion(QMessageBox::No, &question));
     ClickRun();
     for (QDeadlineTimer closing(5000); f.isVisible() && !closing.hasExpired();) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

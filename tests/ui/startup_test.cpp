@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "support/window_fixture.h"
@@ -14,8 +15,9 @@ class StartupTest : public WindowTest {};
 
 TEST_F(StartupTest, OpensOnCalculationPageWithDefaults) {
   TMavrenForm& f = Form();
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Расчет диаметра шпинделя"));
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), f.windowTitle());
+  EXPECT_EQ(f.windowHandle()->title(), QStringLiteral("Расчет диаметра шпинделя"));
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), f.windowHandle()->title());
+  EXPECT_FALSE(f.isWindowModified());
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
   for (QLineEdit* field : {f.Edit1, f.Edit2, f.Edit3, f.Edit4}) EXPECT_TRUE(field->text().isEmpty());
   EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("3"));
@@ -62,18 +64,31 @@ TEST_F(StartupTest, CommandsShowTheirActions) {
   EXPECT_EQ(f.miExit->shortcut(), QKeySequence(Qt::Key_F10));
   EXPECT_EQ(f.miExit->text(), QStringLiteral("Вы&ход"));
   const QList<QAction*> fileMenu = f.miFile->actions();
-  ASSERT_EQ(fileMenu.size(), 11);
-  EXPECT_EQ(fileMenu[0], f.RunAct);
-  EXPECT_EQ(fileMenu[1], f.ClearAct);
-  EXPECT_TRUE(fileMenu[2]->isSeparator());
-  EXPECT_EQ(fileMenu[3], f.EditDataAct);
-  EXPECT_EQ(fileMenu[4], f.SaveDataAct);
-  EXPECT_EQ(fileMenu[5], f.RevertDataAct);
-  EXPECT_TRUE(fileMenu[6]->isSeparator());
-  EXPECT_EQ(fileMenu[7], f.ReportAct);
-  EXPECT_EQ(fileMenu[8], f.PrintAct);
-  EXPECT_TRUE(fileMenu[9]->isSeparator());
-  EXPECT_EQ(fileMenu[10], f.miExit);
+  const QList<QAction*> expected = {f.NewAct,      f.OpenAct,     f.miRecent->menuAction(),
+                                    f.SaveAct,     f.SaveAsAct,   nullptr,
+                                    f.RunAct,      f.ClearAct,    nullptr,
+                                    f.EditDataAct, f.SaveDataAct, f.RevertDataAct,
+                                    nullptr,       f.ReportAct,   f.PrintAct,
+                                    nullptr,       f.miExit};
+  ASSERT_EQ(fileMenu.size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    if (expected[i]) {
+      EXPECT_EQ(fileMenu[i], expected[i]) << i;
+    } else {
+      EXPECT_TRUE(fileMenu[i]->isSeparator()) << i;
+    }
+  }
+  // The design's commands take the desktop's keys; the bearing data's save
+  // has a key of its own.
+  const struct {
+    QAction* action;
+    QKeySequence key;
+  } keys[] = {{f.NewAct, QKeySequence(QStringLiteral("Ctrl+N"))},
+              {f.OpenAct, QKeySequence(QStringLiteral("Ctrl+O"))},
+              {f.SaveAct, QKeySequence(QStringLiteral("Ctrl+S"))},
+              {f.SaveAsAct, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+              {f.SaveDataAct, QKeySequence(QStringLiteral("Ctrl+D"))}};
+  for (const auto& k : keys) EXPECT_EQ(k.action->shortcut(), k.key) << k.action->text().toStdString();
   // The bearing data commands, shown by their buttons on "Подшипники".
   const struct {
     QAction* action;

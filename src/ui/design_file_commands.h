@@ -1,0 +1,89 @@
+#pragma once
+// «Новый», «Открыть…», «Сохранить», «Сохранить как…» and «Последние файлы»:
+// the window's design as a document. The commands know the design's file
+// and the design as last saved or opened; the window's title shows the
+// file's name and, with "*", that the inputs differ from it.
+//
+// A design without a file ("Без имени") counts as changed once an input
+// differs from the start-up design; its bearing values are the data file's,
+// so a changed value there is unsaved bearing data. A design with a file
+// holds its own bearing values, and the data file is saved only on request.
+// One question before the window closes or shows another design covers
+// both.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "calculation/design.h"
+#include "calculation/design_file.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+class BearingDataEditor;
+class RecentFiles;
+
+// What the commands need of the window.
+struct DesignWindow {
+  QWidget* window;  // parents the dialogs; its title shows the file
+  // The design the controls show.
+  std::function<kord::Design()> currentDesign;
+  // Puts a design's inputs, all but the bearing values, into the controls,
+  // with no result shown.
+  std::function<void(const kord::Design&)> showDesign;
+  // The result the window shows for the current design; none when it shows
+  // none, or one of other inputs.
+  std::function<std::optional<kord::DesignResult>()> shownResult;
+};
+
+struct DesignFileActions {
+  QAction* newAct;
+  QAction* openAct;
+  QAction* saveAct;
+  QAction* saveAsAct;
+  QMenu* recentMenu;
+};
+
+class DesignFileCommands : public QObject {
+ public:
+  DesignFileCommands(const DesignFileActions& actions, DesignWindow window, BearingDataEditor& bearings,
+                     QObject* parent);
+
+  // The design's file; empty for a design without one.
+  const QString& FilePath() const { return filePath_; }
+  // The inputs differ from the design as saved or opened.
+  bool IsModified() const;
+
+  // Each raises nothing: a failure is shown in the error box.
+  void NewActExecute();
+  void OpenActExecute();
+  // False when nothing was saved (cancelled, refused or failed).
+  bool SaveActExecute();
+  bool SaveAsActExecute();
+  // A file chosen from «Последние файлы», or given on the command line
+  // (`ask` false: nothing is unsaved yet).
+  void OpenFile(const QString& path, bool ask = true);
+
+  // The one question about unsaved work: true when the caller may go on
+  // (nothing unsaved, saved, or «Нет»), false to stay (Cancel, or a save
+  // that did not happen).
+  bool MaybeSave();
+
+  // An input changed: the title's mark follows.
+  void Follow();
+  // The title names the design's file, with the place of the mark.
+  void ShowTitle();
+
+ private:
+  bool DesignDiffers(const kord::Design& current) const;
+  bool SaveTo(const QString& path);
+
+  DesignWindow window_;
+  BearingDataEditor& bearings_;
+  RecentFiles* recent_ = nullptr;
+  QString programTitle_;                     // the window's title without a file
+  QString filePath_;                         // empty without a file
+  std::optional<kord::Design> savedDesign_;  // none without a file
+};

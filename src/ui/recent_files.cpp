@@ -1,0 +1,65 @@
+#include "ui/recent_files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+#include "ui/texts.h"
+
+namespace {
+const QString kSettingsKey = QStringLiteral("recentFiles");
+}  // namespace
+
+RecentFiles::RecentFiles(QMenu* menu, std::function<void(const QString&)> open, QObject* parent)
+    : QObject(parent), menu_(menu), open_(std::move(open)) {
+  menu_->setToolTipsVisible(true);
+  connect(menu_, &QMenu::aboutToShow, this, [this] { FillMenu(); });
+  FillMenu();
+}
+
+QStringList RecentFiles::Files() const {
+  QStringList files = QSettings().value(kSettingsKey).toStringList();
+  files.removeAll(QString());
+  return files.mid(0, kMaxCount);
+}
+
+void RecentFiles::Add(const QString& path) {
+  QStringList files = Files();
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  files.removeAll(absolute);
+  files.prepend(absolute);
+  Store(files);
+}
+
+void RecentFiles::Remove(const QString& path) {
+  QStringList files = Files();
+  files.removeAll(QFileInfo(path).absoluteFilePath());
+  Store(files);
+}
+
+void RecentFiles::Store(QStringList files) {
+  // The menu is filled when it opens: an entry may be what is being
+  // triggered now, and must not be deleted under its own signal.
+  QSettings().setValue(kSettingsKey, files.mid(0, kMaxCount));
+}
+
+// Each entry shows its number (a key to press) and the file's name; the
+// tooltip gives the whole path, since two folders may hold the same name.
+void RecentFiles::FillMenu() {
+  menu_->clear();
+  const QStringList files = Files();
+  if (files.isEmpty()) {
+    menu_->addAction(ui_texts::kNoRecentFiles)->setEnabled(false);
+    return;
+  }
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString& path = files[i];
+    QString name = QFileInfo(path).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a name's "&" is no mnemonic
+    QAction* entry = menu_->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), name));
+    entry->setToolTip(QDir::toNativeSeparators(path));
+    connect(entry, &QAction::triggered, this, [this, path] { open_(path); });
+  }
+}
