@@ -66,7 +66,7 @@ class DesignFileTest : public WindowTest {
   // A design unlike the start-up one in every input but the solver.
   void TypeOddDesign() {
     TMavrenForm& f = Form();
-    SetInputs(f, QStringLiteral("100"), QStringLiteral("0,1"));
+    SetInputs(f, QStringLiteral("40"), QStringLiteral("0,1"));
     f.ComboBox1->setCurrentIndex(0);
     f.ComboBox2->setCurrentIndex(1);
     f.ComboBox3->setEditText(QStringLiteral("20"));
@@ -147,7 +147,7 @@ TEST_F(DesignFileTest, EveryChangeOfAnInputMarksTheTitle) {
     const char* name;
     std::function<void(bool change)> edit;
   } inputs[] = {
-      {"stiffness", [&](bool c) { f.Edit1->setText(c ? QStringLiteral("101") : QStringLiteral("100")); }},
+      {"stiffness", [&](bool c) { f.Edit1->setText(c ? QStringLiteral("41") : QStringLiteral("40")); }},
       {"precision", [&](bool c) { f.Edit2->setText(c ? QStringLiteral("0,01") : QStringLiteral("0,1")); }},
       {"rear", [&](bool c) { f.ComboBox1->setCurrentIndex(c ? 2 : 0); }},
       {"front", [&](bool c) { f.ComboBox2->setCurrentIndex(c ? 3 : 1); }},

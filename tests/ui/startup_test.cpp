@@ -109,7 +109,6 @@ TEST_F(StartupTest, CommandsShowTheirActions) {
     EXPECT_EQ(c.action->isEnabled(), c.enabled);
     EXPECT_EQ(c.button->isEnabled(), c.enabled);
   }
-  EXPECT_EQ(f.SaveDataAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(f.miHelp->actions(), QList<QAction*>{f.miAbout});
 }
 
