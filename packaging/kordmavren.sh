@@ -33,6 +33,10 @@ try mkdir -p -- "$workdir"
 if [ ! -e "$workdir/KordMavren.con" ]; then
   try cp -- "$prefix/share/kordmavren/KordMavren.con" "$workdir/KordMavren.con"
 fi
+# A file named by a relative path is the caller's, not the working folder's:
+# the program looks for it where the launcher was started.
+KORDMAVREN_CALLER_FOLDER=${PWD-}
+export KORDMAVREN_CALLER_FOLDER
 try cd -- "$workdir"  # in a subshell: only to catch its message
 cd -- "$workdir"
 exec "$program" "$@"

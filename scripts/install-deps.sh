@@ -4,7 +4,8 @@
 # lintian, appstream and desktop-file-utils check the package; poppler-utils
 # reads the saved calculation report back; qt6-translations-l10n puts Qt's
 # own dialogs in Russian; nlohmann-json3-dev reads and writes design files;
-# shared-mime-info and xdg-utils tell the package's file type),
+# shared-mime-info, xdg-utils and GIO's command from libglib2.0-bin tell the
+# package's file type),
 # asking apt-get only for the ones that are missing.
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only
 # `make fuzz` needs.
@@ -20,7 +21,7 @@ packages=(
   dpkg-dev file
   librsvg2-bin lintian appstream desktop-file-utils
   poppler-utils
-  nlohmann-json3-dev shared-mime-info xdg-utils
+  nlohmann-json3-dev shared-mime-info xdg-utils libglib2.0-bin
 )
 if [[ "${1:-}" == fuzz ]]; then packages+=(clang-14 libclang-rt-14-dev); fi
 

@@ -2,8 +2,11 @@
 // window, the event loop.
 
 #include <QApplication>
+#include <QDir>
 #include <csignal>
+#include <optional>
 
+#include "app/caller_folder.h"
 #include "app/command_line.h"
 #include "app/quit_after_first_paint.h"
 #include "ui/MainUnit.h"
@@ -26,13 +29,18 @@ int main(int argc, char* argv[]) {
   // with its error, shown like any other, instead of the signal ending the
   // program and taking everything typed into the window with it.
   std::signal(SIGPIPE, SIG_IGN);
+  const QString callerFolder = TakeCallerFolder();
   QCoreApplication::setApplicationName(QStringLiteral("KordMavren"));
   // The settings (the recent files) live in ~/.config/KordMavren/.
   QCoreApplication::setOrganizationName(QStringLiteral("KordMavren"));
   QCoreApplication::setApplicationVersion(QStringLiteral(KORD_VERSION));
-  if (const auto status = AnswerInformationOptions(ArgumentsOf(argc, argv))) return *status;
-  if (const auto status = RejectUnknownArgumentsBeforeQt(ArgumentsOf(argc, argv))) return *status;
-  QApplication app(argc, argv);
+  const QStringList arguments = ArgumentsOf(argc, argv);
+  if (const auto status = AnswerInformationOptions(arguments)) return *status;
+  if (const auto status = RejectUnknownArgumentsBeforeQt(arguments)) return *status;
+  std::optional<QString> designFile = DesignFileArgument(arguments);
+  if (designFile) designFile = FileFromCaller(*designFile, callerFolder, QDir::currentPath());
+  int argumentCountForQt = ArgumentCountForQt(argc, argv);
+  QApplication app(argumentCountForQt, argv);
   if (const auto status = RejectUnknownArguments(app.arguments())) return *status;
   QApplication::setWindowIcon(ProgramIcon());
   InstallQtTranslations(app);
@@ -42,5 +50,6 @@ int main(int argc, char* argv[]) {
   QuitAfterFirstPaint quitAfterFirstPaint;
   quitAfterFirstPaint.WatchIfRequested(&form);
   form.show();
+  if (designFile) form.OpenDesignFile(*designFile);
   return app.exec();
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <cstring>
 
 #include "ui/texts.h"
 
@@ -24,11 +25,16 @@ class ProgramCommandLine {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(help_);
     parser_.addOption(version_);
+    parser_.addPositionalArgument(QStringLiteral("FILE"), ui_texts::kFileArgument, QStringLiteral("[FILE]"));
     parsed_ = parser_.parse(arguments);
   }
 
   bool AsksForHelp() const { return parser_.isSet(help_); }
   bool AsksForVersion() const { return parser_.isSet(version_); }
+  std::optional<QString> File() const {
+    if (parser_.positionalArguments().isEmpty()) return std::nullopt;
+    return parser_.positionalArguments().constFirst();
+  }
 
   // Qt writes "<executable_name>" while no application object exists; the
   // user typed the command by its own name.
@@ -55,8 +61,8 @@ class ProgramCommandLine {
       return ui_texts::kUnknownOption.arg(typed);
     }
     if (!parsed_) return parser_.errorText();  // a value given to an option that takes none
-    if (!parser_.positionalArguments().isEmpty()) {
-      return ui_texts::kUnexpectedArgument.arg(parser_.positionalArguments().constFirst());
+    if (parser_.positionalArguments().size() > 1) {
+      return ui_texts::kUnexpectedArgument.arg(parser_.positionalArguments().at(1));
     }
     return QString();
   }
@@ -118,6 +124,17 @@ std::optional<int> AnswerInformationOptions(const QStringList& arguments) {
     return 0;
   }
   return std::nullopt;
+}
+
+std::optional<QString> DesignFileArgument(const QStringList& arguments) {
+  return ProgramCommandLine(WithoutQtOptions(arguments)).File();
+}
+
+int ArgumentCountForQt(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) return i;
+  }
+  return argc;
 }
 
 std::optional<int> RejectUnknownArguments(const QStringList& arguments) {

@@ -122,16 +122,21 @@ inline const QString kErrorDetailsHide = QStringLiteral("Скрыть подро
 // is its length.
 inline const QString kErrorDetailsCut = QStringLiteral("\n… всего знаков в сообщении: %1, показаны начало и конец …\n");
 
-// The command line: --help and --version, and a command line the program
-// does not take (%1 the option or argument as typed).
+// The command line: --help and --version, the design file it opens, and a
+// command line the program does not take (%1 the option or argument as
+// typed).
 inline const QString kCommandLineDescription = QStringLiteral(
     "Расчет минимального диаметра шпинделя при заданной жесткости шпиндельного узла.\n"
     "Из меню программа запускается в рабочей папке ~/.local/share/KordMavren/: там\n"
     "данные подшипников KordMavren.con и таблица невязки KordMavren.out.");
 inline const QString kHelpOption = QStringLiteral("Показать эту справку и завершить работу.");
 inline const QString kVersionOption = QStringLiteral("Показать версию программы и завершить работу.");
+inline const QString kFileArgument = QStringLiteral(
+    "Открыть проект из файла (*.kordmavren). Относительный путь отсчитывается от папки, в которой запущена "
+    "команда.");
 inline const QString kUnknownOption = QStringLiteral("неизвестный параметр «%1».");
-inline const QString kUnexpectedArgument = QStringLiteral("лишний аргумент «%1»: программа не принимает файлов.");
+inline const QString kUnexpectedArgument =
+    QStringLiteral("лишний аргумент «%1»: программа открывает только один файл.");
 inline const QString kSeeHelp = QStringLiteral("Список параметров: --help");
 
 }  // namespace ui_texts

@@ -2,9 +2,11 @@
 # Builds the Debian package and checks it with Debian's own tools where they
 # are installed (lintian, appstreamcli, desktop-file-validate: no error, no
 # warning), and that the program is hardened. Then unpacks it into a temporary
-# root (never a system-wide install), starts its launcher headless with an
-# empty home folder, and checks that the working folder is seeded, the window
-# comes up and a calculation writes its table there.
+# root (never a system-wide install), checks that the desktop knows a design
+# file's type from it and opens such files with the program, starts its
+# launcher headless with an empty home folder, and checks that the working
+# folder is seeded, the window comes up and a calculation writes its table
+# there.
 # Arguments: the build folder, the preloaded window driver.
 set -eu
 # The tools' messages are read below: untranslated, whatever the user's language.
@@ -31,7 +33,7 @@ echo "$depends" | grep -q 'fonts-liberation2' || fail "no font dependency"
 dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-translations-l10n' || fail "Qt's translations not recommended"
 id=org.example.kordmavren
 for f in usr/bin/kordmavren usr/lib/kordmavren/KordMavren usr/share/kordmavren/KordMavren.con \
-         usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+         usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml usr/share/mime/packages/$id.xml \
          usr/share/icons/hicolor/scalable/apps/kordmavren.svg \
          usr/share/doc/kordmavren/copyright usr/share/doc/kordmavren/changelog.gz \
          usr/share/man/man1/kordmavren.1.gz usr/share/man/ru/man1/kordmavren.1.gz; do
@@ -42,7 +44,7 @@ for size in 16 22 24 32 48 64 128 256; do
   file "$png" | grep -q "PNG image data, $size x $size," || fail "icon $size: $(file "$png")"
 done
 desktop=$root/usr/share/applications/$id.desktop
-grep -qx 'Exec=kordmavren' "$desktop" || fail "desktop entry"
+grep -qx 'Exec=kordmavren %f' "$desktop" || fail "desktop entry"
 grep -qx 'Icon=kordmavren' "$desktop" || fail "desktop icon"
 
 # Hardened: stack protector, full RELRO with immediate binding, PIE. The
@@ -89,6 +91,23 @@ if command -v desktop-file-validate >/dev/null; then
 else
   echo "desktop-file-validate is not installed: not run"
 fi
+
+# A saved design file, as the desktop sees it once shared-mime-info's
+# trigger has built the database. xdg-mime asks GIO as it does under GNOME:
+# with no desktop at all it would ask file(1), which reads no MIME database.
+update-mime-database "$root/usr/share/mime" >"$tmp/mime.txt" 2>&1 || { cat "$tmp/mime.txt"; fail "update-mime-database"; }
+command -v gio >/dev/null || fail "gio is not installed (libglib2.0-bin): xdg-mime cannot ask the MIME database"
+mkdir -p "$tmp/desktop-home" "$tmp/designs"
+printf '{\n  "format": "kordmavren-design"\n}\n' >"$tmp/designs/bracket.kordmavren"
+desktop_answer() {
+  env -i HOME="$tmp/desktop-home" PATH=/usr/bin:/bin XDG_CURRENT_DESKTOP=GNOME \
+    XDG_DATA_DIRS="$root/usr/share:/usr/share" xdg-mime query "$@"
+}
+type=$(desktop_answer filetype "$tmp/designs/bracket.kordmavren")
+[ "$type" = application/x-kordmavren ] || fail "a design file taken for '$type'"
+opener=$(desktop_answer default application/x-kordmavren)
+[ "$opener" = "$id.desktop" ] || fail "a design file opened with '$opener'"
+echo "a design file: $type, opened with $opener"
 
 # Starts the launcher as a desktop menu would: a home folder and a clean
 # environment; ASan builds need their runtime options kept.

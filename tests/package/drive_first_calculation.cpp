@@ -4,7 +4,9 @@
 // presses "Расчет", prints what the four fields show and closes the window,
 // ending the program. Every message box that shows on the way, the window or
 // not, is printed and answered with OK; the question whether to save the
-// typed design is answered with No.
+// typed design is answered with No. With the window it prints its layout
+// direction, and the folder the launcher passed on: as the program started,
+// and whether the program kept it in its environment.
 // It finds the controls by their names only, like a user finds them by eye.
 
 #include <QAbstractButton>
@@ -15,8 +17,18 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
+
+const char* const kCallerFolderVariable = "KORDMAVREN_CALLER_FOLDER";
+
+// Read as the library loads, before the program's main() runs.
+const std::string kCallerFolderAtStart = [] {
+  const char* value = std::getenv(kCallerFolderVariable);
+  return std::string(value ? value : "");
+}();
 
 void PrintLine(const QString& name, const QString& value) {
   std::printf("%s=%s\n", qPrintable(name), qPrintable(value));
@@ -67,6 +79,10 @@ void StartDriving() {
       if (window->objectName() != QStringLiteral("MavrenForm") || !window->isVisible()) continue;
       poll->stop();
       PrintLine(QStringLiteral("window"), window->windowHandle()->title());  // as the window system shows it
+      PrintLine(QStringLiteral("layout"), window->isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+      PrintLine(QStringLiteral("caller_folder.at_start"), QString::fromStdString(kCallerFolderAtStart));
+      PrintLine(QStringLiteral("caller_folder.kept"),
+                std::getenv(kCallerFolderVariable) ? QStringLiteral("yes") : QStringLiteral("no"));
       DriveWindow(window);
       return;
     }

@@ -6,6 +6,8 @@
 # program's, reaches the user in the error box and ends with status 1.
 # Arguments: the launcher script, the built program, the preloaded window
 # driver, the shipped bearing data file.
+# And that the program is told the folder the launcher was started in, for
+# a file named on the command line by a relative path.
 # The cases' set-up commands are quoted to expand in their own folders:
 # shellcheck disable=SC2016
 set -eu
@@ -49,7 +51,8 @@ next_case() {
   echo "--- $1"
 }
 
-# Working folders: the program opens there, seeded, and calculates.
+# Working folders: the program opens there, seeded, and calculates, told
+# the folder it was started from, which it keeps from what it starts.
 # Arguments: case name, HOME, XDG_DATA_HOME or "", the folder expected.
 expect_runs_in() {
   launch "$2" "$3"
@@ -60,6 +63,9 @@ expect_runs_in() {
     fail "$1: not run in $4"
   fi
   [ -z "$(field box.text)" ] || fail "$1: unexpected error box: $(field box.text)"
+  caller=$(field caller_folder.at_start)
+  [ "$caller" = "$(cd "$cwd" && pwd -P)" ] || fail "$1: caller's folder '$caller', not $cwd"
+  [ "$(field caller_folder.kept)" = no ] || fail "$1: the caller's folder left in the program's environment"
 }
 
 next_case "XDG_DATA_HOME unset"

@@ -1,7 +1,7 @@
 // The built program's command line: --help and --version are answered on
 // standard output with status 0 and no window, even where there is no
-// display at all; Qt's own options pass to Qt; anything else is a short
-// error on standard error, status 2, and no window.
+// display at all; Qt's own options pass to Qt; one file starts the window;
+// anything else is a short error on standard error, status 2, and no window.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -33,11 +33,12 @@ struct Outcome {
 // window shows, calculates and closes it.
 enum class Display { kNone, kOffscreenDriven };
 
-// Runs the program in a folder holding the shipped bearing data.
-Outcome RunProgram(const std::vector<std::string>& arguments, Display display) {
+// Runs the program in a folder holding the shipped bearing data, with the
+// extra environment settings given.
+Outcome RunProgram(const std::vector<std::string>& arguments, Display display, std::vector<std::string> settings = {}) {
   kord::testing::TempFolder folder;
   std::filesystem::copy_file(KORD_DATA_FILE, folder.Path() / "KordMavren.con");
-  std::vector<std::string> settings = {"LC_ALL=C"};  // neither DISPLAY nor WAYLAND_DISPLAY
+  settings.emplace_back("LC_ALL=C");  // neither DISPLAY nor WAYLAND_DISPLAY
   if (display == Display::kOffscreenDriven) {
     for (std::string& setting : kord::testing::OffscreenDrivenSettings(KORD_WINDOW_DRIVER)) {
       settings.push_back(std::move(setting));
@@ -113,10 +114,12 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.err, "");
     if (c.help) {
-      EXPECT_TRUE(outcome.out.starts_with("Usage: KordMavren [options]\n")) << outcome.out;
+      EXPECT_TRUE(outcome.out.starts_with("Usage: KordMavren [options] [FILE]\n")) << outcome.out;
       EXPECT_NE(outcome.out.find("Расчет минимального диаметра шпинделя"), std::string::npos) << outcome.out;
       EXPECT_NE(outcome.out.find("-h, --help"), std::string::npos) << outcome.out;
       EXPECT_NE(outcome.out.find("-v, --version"), std::string::npos) << outcome.out;
+      EXPECT_NE(outcome.out.find("Arguments:\n  FILE  "), std::string::npos) << outcome.out;
+      EXPECT_NE(outcome.out.find("Открыть проект из файла (*.kordmavren)."), std::string::npos) << outcome.out;
     } else {
       EXPECT_EQ(outcome.out, kVersionLine);
     }
@@ -131,11 +134,14 @@ TEST(CommandLine, AnythingElseIsAShortErrorAndNoWindow) {
       {{"--bogus"}, "KordMavren: неизвестный параметр «--bogus»."},
       {{"-x"}, "KordMavren: неизвестный параметр «-x»."},
       {{"-style", "fusion", "-bogus=1"}, "KordMavren: неизвестный параметр «-bogus»."},
-      {{"KordMavren.con"}, "KordMavren: лишний аргумент «KordMavren.con»: программа не принимает файлов."},
-      {{"--", "--help"}, "KordMavren: лишний аргумент «--help»: программа не принимает файлов."},
+      {{"a.kordmavren", "b.kordmavren"},
+       "KordMavren: лишний аргумент «b.kordmavren»: программа открывает только один файл."},
+      {{"--", "-a.kordmavren", "--help"},
+       "KordMavren: лишний аргумент «--help»: программа открывает только один файл."},
       // Qt's options with their values, in every spelling, are not in the way.
       {{"--style", "fusion", "-platformtheme=x", "-reverse", "--bogus"}, "KordMavren: неизвестный параметр «--bogus»."},
-      {{"-qwindowtitle", "-x", "extra"}, "KordMavren: лишний аргумент «extra»: программа не принимает файлов."},
+      {{"-qwindowtitle", "-x", "a.kordmavren", "extra"},
+       "KordMavren: лишний аргумент «extra»: программа открывает только один файл."},
   };
   // The same answer where Qt could not even start, for want of a display.
   for (const Display display : {Display::kOffscreenDriven, Display::kNone}) {
@@ -150,11 +156,37 @@ TEST(CommandLine, AnythingElseIsAShortErrorAndNoWindow) {
   }
 }
 
-TEST(CommandLine, QtOwnOptionsStartTheWindow) {
-  const Outcome outcome = RunProgram({"-style", "fusion", "-reverse"}, Display::kOffscreenDriven);
+// Qt's options, and one file among them, start the window; after "--" a
+// word is the file even where it reads like an option, Qt's or the program's.
+TEST(CommandLine, QtOwnOptionsAndOneFileStartTheWindow) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string layout;  // as -reverse leaves it, or not
+  } cases[] = {
+      {{"-style", "fusion", "-reverse"}, "rtl"},
+      {{"a.kordmavren"}, "ltr"},
+      {{"-reverse", "a.kordmavren", "-style", "fusion"}, "rtl"},
+      {{"--", "-reverse"}, "ltr"},
+      {{"--", "--help"}, "ltr"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    const Outcome outcome = RunProgram(c.arguments, Display::kOffscreenDriven);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("window=Расчет диаметра шпинделя\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("layout=" + c.layout + "\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("Edit4=10\n"), std::string::npos) << outcome.out;
+  }
+}
+
+// The launcher's folder is the program's alone: what it starts (a viewer,
+// a printer's dialog) does not inherit it.
+TEST(CommandLine, CallerFolderIsTakenOutOfTheEnvironment) {
+  const Outcome outcome =
+      RunProgram({"a.kordmavren"}, Display::kOffscreenDriven, {"KORDMAVREN_CALLER_FOLDER=/home/user/designs"});
   EXPECT_EQ(outcome.status, 0) << outcome.err;
-  EXPECT_NE(outcome.out.find("window=Расчет диаметра шпинделя\n"), std::string::npos) << outcome.out;
-  EXPECT_NE(outcome.out.find("Edit4=10\n"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("caller_folder.at_start=/home/user/designs\n"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("caller_folder.kept=no\n"), std::string::npos) << outcome.out;
 }
 
 }  // namespace
