@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <csignal>
 #include <optional>
 
@@ -50,6 +51,8 @@ int main(int argc, char* argv[]) {
   QuitAfterFirstPaint quitAfterFirstPaint;
   quitAfterFirstPaint.WatchIfRequested(&form);
   form.show();
-  if (designFile) form.OpenDesignFile(*designFile);
+  // Opened once the event loop runs, so that a file that cannot be opened
+  // is reported over the window like any command's failure.
+  if (designFile) QTimer::singleShot(0, &form, [&form, path = *designFile] { form.OpenDesignFile(path); });
   return app.exec();
 }

@@ -87,7 +87,9 @@ void StartDriving() {
       return;
     }
   });
-  poll->start(20);
+  // From the event loop's first pass on: what the program does as the loop
+  // starts (opening the file its command line names) comes first.
+  QTimer::singleShot(0, poll, [poll] { poll->start(20); });
   // Never leave a stuck program behind.
   QTimer::singleShot(30000, qApp, [] {
     PrintLine(QStringLiteral("timeout"), QStringLiteral("no window"));

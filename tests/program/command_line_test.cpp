@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "calculation/design_file.h"
+#include "io/bearing_file.h"
 #include "support/program_environment.h"
 #include "support/temp_folder.h"
 
@@ -187,6 +189,25 @@ TEST(CommandLine, CallerFolderIsTakenOutOfTheEnvironment) {
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_NE(outcome.out.find("caller_folder.at_start=/home/user/designs\n"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find("caller_folder.kept=no\n"), std::string::npos) << outcome.out;
+  // The file was looked for in the launcher's folder, and the box says so.
+  EXPECT_NE(outcome.out.find("box.text=Проект «/home/user/designs/a.kordmavren» не открыт"), std::string::npos)
+      << outcome.out;
+}
+
+// A design named on the command line, relative to the launcher's folder,
+// opens before the first calculation: its file names the window.
+TEST(CommandLine, TheDesignFileOpensInTheWindow) {
+  const kord::testing::TempFolder designs;
+  kord::DesignDocument document;
+  document.design.stiffness = "60";
+  document.design.bearings = kord::ReadBearingFile(KORD_DATA_FILE);
+  kord::WriteDesignFile(designs.File("spindle.kordmavren"), document);
+  const Outcome outcome = RunProgram({"spindle.kordmavren"}, Display::kOffscreenDriven,
+                                     {"KORDMAVREN_CALLER_FOLDER=" + designs.Path().string()});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find("window=spindle.kordmavren — Расчет диаметра шпинделя\n"), std::string::npos)
+      << outcome.out;
+  EXPECT_EQ(outcome.out.find("box."), std::string::npos) << outcome.out;
 }
 
 }  // namespace
