@@ -1,19 +1,25 @@
 // Drives the real window through the states README.md shows and saves a
 // picture of each: the pages, the bearing data being changed, a finished run with its curve and its
 // comparison of arrangements, its calculation report (KordMavren.pdf in the
-// working folder, which `make screenshots` renders), a stopped run,
+// working folder, which `make screenshots` renders), the «Файл» menu, the
+// question before unsaved work is lost, a stopped run,
 // an error box and the About dialog. Run it in a folder that holds KordMavren.con,
 // under a display (xvfb-run) or the offscreen platform; argument: the output
 // folder.
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
 #include "number/number_text.h"
 #include "ui/MainUnit.h"
+#include "ui/design_file_dialog.h"
 #include "ui/report_file_dialog.h"
 #include "ui/string_grid.h"
 
@@ -52,6 +58,9 @@ void SavePage(TMavrenForm& form, QWidget* page, const QString& name) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  // The recent files go to settings of the run's own, not the user's.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   kord::DecimalSeparator = ',';
 
   TMavrenForm form;
@@ -92,10 +101,21 @@ int main(int argc, char* argv[]) {
   SetReportFileNameAsker([](const QString& suggested) { return suggested; });
   form.ReportAct->trigger();
   form.PageControl1->setCurrentWidget(form.TabSheet1);
+  // The design saved under the name the dialog suggests, and the «Файл»
+  // menu with its commands.
+  SetDesignFileNameAsker([](DesignFileQuestion, const QString& start) { return start; });
+  form.SaveAct->trigger();
+  form.miFile->popup(form.mapToGlobal(QPoint(0, form.MainMenu1->height())));
+  Settle();
+  Save(form.miFile, QStringLiteral("menu-file"));
+  form.miFile->hide();
   // Another stiffness typed: the result belongs to the run before.
   form.Edit1->setText(QStringLiteral("120"));
   Settle();
   Save(&form, QStringLiteral("run-stale"));
+  // «Новый» with the change unsaved asks first; Отмена keeps it.
+  GrabModal([&] { form.NewAct->trigger(); }, QStringLiteral("design-question"),
+            [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click(); });
   form.Edit1->setText(QStringLiteral("100"));
 
   // A simple iteration that does not settle, stopped after a few frames.
