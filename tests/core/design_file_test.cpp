@@ -123,7 +123,7 @@ TEST(DesignFile, TypedTextsAreKeptByteForByte) {
       "\xE2\x80\xA8 line separator",
   };
   using Slot = std::string& (*)(DesignDocument&);
-  std::vector<Slot> slots = {
+  const std::vector<Slot> slots = {
       [](DesignDocument& d) -> std::string& { return d.design.stiffness; },
       [](DesignDocument& d) -> std::string& { return d.design.precision; },
       [](DesignDocument& d) -> std::string& { return d.design.bore; },
