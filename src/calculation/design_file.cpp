@@ -1,0 +1,420 @@
+#include "calculation/design_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "calculation/design_file_texts.h"
+#include "io/io_error.h"
+#include "io/open_without_waiting.h"
+#include "io/replace_file.h"
+#include "io/utf8_text.h"
+#include "model/bearing_table.h"
+
+namespace kord {
+
+namespace {
+
+namespace texts = design_file_texts;
+
+// Keeps the keys in the order they were written.
+using Json = nlohmann::ordered_json;
+
+// The keys, in the file's order.
+constexpr const char* kTopKeys[] = {"format", "version", "stiffness", "precision", "rear",  "front",
+                                    "bore",   "method",  "solver",    "bearings",  "result"};
+constexpr const char* kBearingTypeKeys[] = {"type1", "type2", "type3"};
+constexpr const char* kResultKeys[] = {"diameter", "iterations"};
+constexpr std::size_t kBearingColumns = 3;
+
+// A design nests three deep (the file, "bearings", a type's list); whatever
+// is nested far deeper is refused before a document is built of it.
+constexpr std::size_t kDeepestNesting = 16;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string PathOf(const std::string& parent, const std::string& key) {
+  return parent.empty() ? key : parent + "." + key;
+}
+
+// «a», «b», «c»: the texts a key may have.
+template <typename Names>
+std::string QuotedList(const Names& names) {
+  std::string list;
+  for (const char* name : names) list += (list.empty() ? "«" : ", «") + std::string(name) + "»";
+  return list;
+}
+
+template <typename Names>
+const char* NameAt(const Names& names, int index, const char* list) {
+  if (index < 0 || static_cast<std::size_t>(index) >= std::size(names)) {
+    throw std::invalid_argument(std::string("DesignFileText: index ") + std::to_string(index) + " is outside the " +
+                                list + " list");
+  }
+  return names[static_cast<std::size_t>(index)];
+}
+
+// A key that came from the file, cut short for the message when it is very
+// long; never inside a UTF-8 character.
+std::string ShownKey(const std::string& key) {
+  constexpr std::size_t kLongest = 80;
+  if (key.size() <= kLongest) return key;
+  std::size_t end = kLongest;
+  while (end > 0 && (static_cast<unsigned char>(key[end]) & 0xC0) == 0x80) --end;
+  return key.substr(0, end) + "…";
+}
+
+// Goes through the JSON text before a document is built of it, for what the
+// document would not show: nlohmann keeps only the last of repeated keys,
+// and raises a number too large for a double without its position. The
+// first fault ends the check.
+class JsonCheck final : public nlohmann::json_sax<Json> {
+ public:
+  enum class Fault { kNone, kSyntax, kNumberTooLarge, kRepeatedKey, kTooDeep, kTooDeepOutsideObject };
+  Fault fault = Fault::kNone;
+  // Of a syntax fault: where the parser stopped, as the count of bytes read
+  // (the end of the text counting as one more); of a number too large: the
+  // byte where the number begins.
+  std::size_t position = 0;
+  // The path of a repeated key; the key whose value nests too deep.
+  std::string faultKey;
+
+  bool null() override { return Element(); }
+  bool boolean(bool) override { return Element(); }
+  bool number_integer(number_integer_t) override { return Element(); }
+  bool number_unsigned(number_unsigned_t) override { return Element(); }
+  bool number_float(number_float_t, const string_t&) override { return Element(); }
+  bool string(string_t&) override { return Element(); }
+  bool binary(binary_t&) override { return Element(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& key) override {
+    Container& object = open_.back();
+    if (!object.keys.insert(key).second) return Fail(Fault::kRepeatedKey, PathOf(PathOfOpen(), ShownKey(key)));
+    object.key = key;
+    return true;
+  }
+
+  bool parse_error(std::size_t at, const std::string& lastToken, const Json::exception& error) override {
+    // The one fault the parser raises as out of range: 406, a number that
+    // overflows. Its token is the number, which ends at the position.
+    constexpr int kNumberOverflow = 406;
+    if (error.id == kNumberOverflow) {
+      position = at - std::min(at, lastToken.size());
+      return Fail(Fault::kNumberTooLarge, {});
+    }
+    position = at;
+    return Fail(Fault::kSyntax, {});
+  }
+
+ private:
+  struct Container {
+    bool object = false;
+    std::set<std::string> keys;  // of an object
+    std::string key;             // of an object: the last key read
+    std::size_t elements = 0;    // of an array: the elements begun
+  };
+
+  bool Fail(Fault what, std::string where) {
+    fault = what;
+    faultKey = std::move(where);
+    return false;
+  }
+
+  bool Element() {
+    if (!open_.empty() && !open_.back().object) ++open_.back().elements;
+    return true;
+  }
+
+  bool Open(bool object) {
+    Element();
+    if (open_.size() == kDeepestNesting) {
+      if (!open_.front().object) return Fail(Fault::kTooDeepOutsideObject, {});
+      return Fail(Fault::kTooDeep, ShownKey(open_.front().key));
+    }
+    open_.push_back(Container{object, {}, {}, 0});
+    return true;
+  }
+
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  // «bearings.type1», «list[2].key»: where the innermost open container is.
+  std::string PathOfOpen() const {
+    std::string path;
+    for (std::size_t level = 0; level + 1 < open_.size(); ++level) {
+      const Container& parent = open_[level];
+      path =
+          parent.object ? PathOf(path, ShownKey(parent.key)) : path + "[" + std::to_string(parent.elements - 1) + "]";
+    }
+    return path;
+  }
+
+  std::vector<Container> open_;
+};
+
+// The document a parsed file holds, or the reason it holds none.
+class DocumentReader {
+ public:
+  explicit DocumentReader(const std::string& fileName) : fileName_(fileName) {}
+
+  [[noreturn]] void Refuse(const std::string& reason) const {
+    throw DesignFileError(texts::NotOpened(fileName_, reason));
+  }
+
+  DesignDocument Read(const Json& file) const {
+    if (!file.is_object()) Refuse(texts::kNotAnObject);
+    CheckFormatAndVersion(file);
+    RefuseUnknownKeys(file, kTopKeys, "");
+
+    DesignDocument document;
+    Design& design = document.design;
+    design.stiffness = Text(file, "stiffness", "");
+    design.precision = Text(file, "precision", "");
+    design.rear = ListIndex(file, "rear", kRearArrangementNames);
+    design.front = ListIndex(file, "front", kFrontArrangementNames);
+    design.bore = Text(file, "bore", "");
+    design.method = ListIndex(file, "method", kMethodWords);
+    design.solver = ListIndex(file, "solver", kSolverWords);
+
+    const Json& bearings = Member(file, "bearings", "");
+    if (!bearings.is_object()) {
+      Refuse(texts::WrongKind("bearings", texts::ObjectWithKeys(QuotedList(kBearingTypeKeys))));
+    }
+    RefuseUnknownKeys(bearings, kBearingTypeKeys, "bearings");
+    for (std::size_t type = 0; type < std::size(kBearingTypeKeys); ++type) {
+      const Json& columns = Member(bearings, kBearingTypeKeys[type], "bearings");
+      const bool threeTexts = columns.is_array() && columns.size() == kBearingColumns &&
+                              std::all_of(columns.begin(), columns.end(), [](const Json& v) { return v.is_string(); });
+      if (!threeTexts) Refuse(texts::WrongKind(PathOf("bearings", kBearingTypeKeys[type]), texts::kThreeTexts));
+      for (std::size_t column = 0; column < kBearingColumns; ++column) {
+        design.bearings[kBearingColumns * type + column] = columns[column].get<std::string>();
+      }
+    }
+
+    // For the reader only, but when it is there it must be whole.
+    if (file.contains("result")) {
+      const Json& result = *file.find("result");
+      if (!result.is_object()) {
+        Refuse(texts::WrongKind("result", texts::ObjectWithKeys("«diameter» и «iterations»")));
+      }
+      RefuseUnknownKeys(result, kResultKeys, "result");
+      document.result = DesignResult{Text(result, "diameter", "result"), Text(result, "iterations", "result")};
+    }
+    return document;
+  }
+
+ private:
+  // What tells a design file from other JSON comes first: a file of another
+  // kind or version is named as such rather than by its first odd key.
+  void CheckFormatAndVersion(const Json& file) const {
+    const auto format = file.find("format");
+    if (format == file.end()) Refuse(texts::NotADesignFile(texts::kNoFormatKey));
+    if (!format->is_string() || format->get<std::string>() != kDesignFileFormat) {
+      Refuse(texts::NotADesignFile(texts::WrongFormat(kDesignFileFormat)));
+    }
+    const auto version = file.find("version");
+    if (version == file.end()) Refuse(texts::NoVersion(kDesignFileVersion));
+    if (!version->is_number_integer()) Refuse(texts::VersionNotInteger(kDesignFileVersion));
+    if (*version != kDesignFileVersion) Refuse(texts::UnsupportedVersion(version->dump(), kDesignFileVersion));
+  }
+
+  template <typename Keys>
+  void RefuseUnknownKeys(const Json& object, const Keys& known, const std::string& parent) const {
+    for (const auto& [key, value] : object.items()) {
+      if (std::none_of(std::begin(known), std::end(known), [&](const char* name) { return key == name; })) {
+        Refuse(texts::UnknownKey(PathOf(parent, ShownKey(key))));
+      }
+    }
+  }
+
+  const Json& Member(const Json& object, const char* key, const std::string& parent) const {
+    const auto member = object.find(key);
+    if (member == object.end()) Refuse(texts::MissingKey(PathOf(parent, key)));
+    return *member;
+  }
+
+  std::string Text(const Json& object, const char* key, const std::string& parent) const {
+    const Json& value = Member(object, key, parent);
+    if (!value.is_string()) Refuse(texts::WrongKind(PathOf(parent, key), texts::kText));
+    return value.get<std::string>();
+  }
+
+  template <typename Names>
+  int ListIndex(const Json& object, const char* key, const Names& names) const {
+    const std::string text = Text(object, key, "");
+    const auto found = std::find_if(std::begin(names), std::end(names), [&](const char* name) { return text == name; });
+    if (found == std::end(names)) Refuse(texts::NotInList(key, QuotedList(names)));
+    return static_cast<int>(std::distance(std::begin(names), found));
+  }
+
+  const std::string& fileName_;
+};
+
+// The reason in the message for a failed open, fstat or read.
+std::string ReasonOf(const EInOutError& error) {
+  // An errno without a code of its own keeps its number, which may equal
+  // one of the codes (EIO is 5); then the message is not the code's.
+  if (error.Message() == InOutErrorMessage(error.ErrorCode())) {
+    switch (error.ErrorCode()) {
+      case 2:
+        return texts::kFileNotFound;
+      case 3:
+        return texts::kInvalidName;
+      case 4:
+        return texts::kTooManyOpenFiles;
+      case 5:
+        return texts::kAccessDenied;
+    }
+  }
+  return texts::InOutError(error.ErrorCode());
+}
+
+const char* KindReason(mode_t mode) {
+  if (S_ISDIR(mode)) return texts::kFolder;
+  if (S_ISFIFO(mode)) return texts::kFifo;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return texts::kDevice;
+  if (S_ISSOCK(mode)) return texts::kSocket;
+  return texts::kNotRegularFile;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() { ::close(fd_); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The file's bytes, or the reason it has none a design could be read from.
+std::string ReadDesignFileBytes(const std::string& path) {
+  const DocumentReader reader(path);
+  int fd = -1;
+  try {
+    fd = OpenWithoutWaiting(path, O_RDONLY);
+  } catch (const EInOutError& e) {
+    reader.Refuse(ReasonOf(e));
+  }
+  const Descriptor file(fd);
+  struct stat status;
+  if (::fstat(file.Get(), &status) != 0) reader.Refuse(ReasonOf(InOutErrorFromErrno(errno)));
+  if (!S_ISREG(status.st_mode)) reader.Refuse(KindReason(status.st_mode));
+  if (static_cast<std::uintmax_t>(status.st_size) > kDesignFileSizeLimit) reader.Refuse(texts::kTooLarge);
+
+  // The size is only what it was at the fstat: the file may grow meanwhile,
+  // and some files (in /proc) tell none. One byte past the limit is enough
+  // to refuse it.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+  char chunk[64 * 1024];
+  for (;;) {
+    const std::size_t room = kDesignFileSizeLimit + 1 - bytes.size();
+    const ssize_t got = ::read(file.Get(), chunk, std::min(sizeof chunk, room));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      reader.Refuse(ReasonOf(InOutErrorFromErrno(errno)));
+    }
+    if (got == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(got));
+    if (bytes.size() > kDesignFileSizeLimit) reader.Refuse(texts::kTooLarge);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::string DesignFileText(const DesignDocument& document) {
+  const Design& design = document.design;
+  Json file;
+  file["format"] = kDesignFileFormat;
+  file["version"] = kDesignFileVersion;
+  file["stiffness"] = design.stiffness;
+  file["precision"] = design.precision;
+  file["rear"] = NameAt(kRearArrangementNames, design.rear, "rear support");
+  file["front"] = NameAt(kFrontArrangementNames, design.front, "front support");
+  file["bore"] = design.bore;
+  file["method"] = NameAt(kMethodWords, design.method, "interpolation method");
+  file["solver"] = NameAt(kSolverWords, design.solver, "solver");
+  Json bearings = Json::object();
+  for (std::size_t type = 0; type < std::size(kBearingTypeKeys); ++type) {
+    Json columns = Json::array();
+    for (std::size_t column = 0; column < kBearingColumns; ++column) {
+      columns.push_back(design.bearings[kBearingColumns * type + column]);
+    }
+    bearings[kBearingTypeKeys[type]] = std::move(columns);
+  }
+  file["bearings"] = std::move(bearings);
+  if (document.result) {
+    Json result = Json::object();
+    result["diameter"] = document.result->diameter;
+    result["iterations"] = document.result->iterations;
+    file["result"] = std::move(result);
+  }
+  try {
+    // Any UTF-8 text as it is, Cyrillic included; JSON's escapes only where
+    // JSON needs them.
+    return file.dump(2, ' ', false, Json::error_handler_t::strict) + "\n";
+  } catch (const Json::type_error&) {
+    throw std::invalid_argument("DesignFileText: a text of the design is not UTF-8");
+  }
+}
+
+DesignDocument ParseDesignFileText(std::string_view text, const std::string& fileName) {
+  const DocumentReader reader(fileName);
+  // A byte order mark, as some editors write, is read past: it is no part of
+  // the JSON, and the columns of the first line are counted after it.
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+
+  const std::size_t invalid = FirstInvalidUtf8(text);
+  if (invalid != std::string_view::npos) {
+    reader.Refuse(texts::NotUtf8(PositionInText(text, invalid)));
+  }
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) reader.Refuse(texts::kEmpty);
+
+  JsonCheck check;
+  Json::sax_parse(text, &check);
+  switch (check.fault) {
+    case JsonCheck::Fault::kNone:
+      break;
+    case JsonCheck::Fault::kSyntax:
+      // The line of the last character, not the empty one after a last line end.
+      if (check.position > text.size()) reader.Refuse(texts::EndsTooEarly(PositionInText(text, text.size() - 1).line));
+      reader.Refuse(texts::JsonSyntax(PositionInText(text, check.position - 1)));
+    case JsonCheck::Fault::kNumberTooLarge:
+      reader.Refuse(texts::NumberTooLarge(PositionInText(text, check.position)));
+    case JsonCheck::Fault::kRepeatedKey:
+      reader.Refuse(texts::RepeatedKey(check.faultKey));
+    case JsonCheck::Fault::kTooDeep:
+      reader.Refuse(texts::TooDeep(check.faultKey));
+    case JsonCheck::Fault::kTooDeepOutsideObject:
+      reader.Refuse(texts::kNotAnObject);
+  }
+
+  // The check has seen the whole text: this parse cannot fail.
+  return reader.Read(Json::parse(text));
+}
+
+DesignDocument ReadDesignFile(const std::string& path) { return ParseDesignFileText(ReadDesignFileBytes(path), path); }
+
+FileStamp WriteDesignFile(const std::string& path, const DesignDocument& document) {
+  return ReplaceFileWith(path, DesignFileText(document));
+}
+
+}  // namespace kord
