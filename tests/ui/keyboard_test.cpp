@@ -218,11 +218,14 @@ TEST_F(KeyboardTest, EveryCommandIsReachedFromTheKeyboard) {
   TypeKeys("100");
   Press(Qt::Key_Tab);
   TypeKeys("0,1");
-  ChooseFromMenu(f, {Qt::Key_Down});  // "Файл" opens on its first item, "Расчет"
+  // "Файл" opens on its first item, "Новый"; "Расчет" follows the design's
+  // commands.
+  ChooseFromMenu(f, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
   EXPECT_EQ(f.Edit3->text(), diameter);
   ExpectFocusSeen();
 
-  ChooseFromMenu(f, {Qt::Key_Down, Qt::Key_Down});  // "Очистить"
+  ChooseFromMenu(f, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                     Qt::Key_Down});  // "Очистить"
   EXPECT_TRUE(f.Edit3->text().isEmpty());
   EXPECT_TRUE(f.Edit1->text().isEmpty());
   ExpectFocusSeen();
@@ -242,6 +245,7 @@ TEST_F(KeyboardTest, EveryCommandIsReachedFromTheKeyboard) {
   tabs->setFocus();
   Press(Qt::Key_Tab, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), f.BitBtn1);
+  // Cleared, the typed design is the start-up one again: nothing to ask.
   Press(Qt::Key_Space);
   EXPECT_FALSE(f.isVisible());
 }
