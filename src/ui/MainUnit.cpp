@@ -1,5 +1,6 @@
 #include "ui/MainUnit.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <utility>
 
 #include "calculation/record_of_run.h"
 #include "calculation/run_design.h"
@@ -272,8 +274,9 @@ void TMavrenForm::ShowDesign(const kord::Design& design) {
   ComboBox2->setCurrentIndex(design.front);
   ComboBox3->setCurrentIndex(-1);
   ComboBox3->setEditText(QString::fromStdString(design.bore));
-  RadioGroup1Buttons->button(design.method)->setChecked(true);
-  RadioGroup2Buttons->button(design.solver)->setChecked(true);
+  for (const auto& [choice, id] : {std::pair{RadioGroup1Buttons, design.method}, {RadioGroup2Buttons, design.solver}}) {
+    if (QAbstractButton* button = choice->button(id)) button->setChecked(true);
+  }
   staleResult_->Forget();
   shownResult_.reset();
   for (QLineEdit* result : {Edit3, Edit4}) result->setText(QString());
@@ -326,6 +329,7 @@ void TMavrenForm::ShowRunStarting() {
   staleResult_->Forget();
   shownResult_.reset();
   ClearAct->setEnabled(false);
+  AllowAnotherDesign(false);
   RunAct->setText(ui_texts::kStopCaption);
   calculating_ = true;
   Chart1->ShowNoCurve();  // an unfinished table is no curve
@@ -350,6 +354,7 @@ void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutc
   calculating_ = false;
   if (outcome.ending == kord::RunEnding::kStopped) {
     ClearAct->setEnabled(true);  // the Stop has already set the caption back
+    AllowAnotherDesign(true);
     return;
   }
   if (outcome.ending == kord::RunEnding::kFailed) {
@@ -370,6 +375,13 @@ void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutc
 void TMavrenForm::ReturnToIdle() {
   RunAct->setText(ui_texts::kRunCaption);
   ClearAct->setEnabled(true);
+  AllowAnotherDesign(true);
+}
+
+// While a run is on the stack, no other design may take the controls: the
+// run would go on with half of one and half of the other.
+void TMavrenForm::AllowAnotherDesign(bool allowed) {
+  for (QAction* command : {NewAct, OpenAct, miRecent->menuAction()}) command->setEnabled(allowed);
 }
 
 void TMavrenForm::ClearActExecute() {

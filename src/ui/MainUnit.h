@@ -97,6 +97,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void EndStartUp(const QString& message);
   void SetStatusText(const QString& text);
   void ReturnToIdle();
+  void AllowAnotherDesign(bool allowed);
   void RunGuardedCommand();
   // The design the window's controls show: what a run calculates.
   kord::Design CurrentDesign() const;

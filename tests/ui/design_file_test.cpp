@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <deque>
 #include <filesystem>
@@ -376,6 +377,22 @@ TEST_F(DesignFileTest, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadBytes(folder_.File("a.kordmavren")), old);
   EXPECT_EQ(f.DesignFiles().FilePath(), PathOf("a.kordmavren"));
   EXPECT_TRUE(Marked());
+}
+
+// A run on the stack keeps its design: «Новый», «Открыть…» and the recent
+// files wait until it has ended, stopped too.
+TEST_F(DesignFileTest, NoOtherDesignWhileARunGoesOn) {
+  TMavrenForm& f = Form();
+  StartEndlessIteration(f);
+  QList<bool> enabledDuringRun;
+  QTimer::singleShot(50, &f, [&] {
+    for (QAction* command : {f.NewAct, f.OpenAct, f.miRecent->menuAction()}) enabledDuringRun << command->isEnabled();
+    f.RunAct->trigger();  // Стоп
+  });
+  ClickRun();
+  Settle();
+  EXPECT_EQ(enabledDuringRun, QList<bool>({false, false, false}));
+  for (QAction* command : {f.NewAct, f.OpenAct, f.miRecent->menuAction()}) EXPECT_TRUE(command->isEnabled());
 }
 
 // The command line's file opens without a question; the result of an
