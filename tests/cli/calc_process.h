@@ -41,6 +41,8 @@ struct CalcRun {
   bool asNobody = false;                   // started as user "nobody" when the suite runs as root
   // Called with the running program's id, for a signal to send it.
   std::function<void(pid_t)> whileRunning = nullptr;
+  // Where standard output goes instead of the outcome's `out`.
+  std::string standardOutput = "";
 };
 
 // Whether the program has installed its handler for `signal` (the caught
@@ -57,7 +59,8 @@ inline bool CatchesSignal(pid_t pid, int signal) {
 
 inline CalcOutcome RunCalc(const CalcRun& run) {
   const TempFolder streams;
-  const std::string out = streams.File("out"), err = streams.File("err");
+  const std::string out = run.standardOutput.empty() ? streams.File("out") : run.standardOutput;
+  const std::string err = streams.File("err");
   std::vector<std::string> settings = run.settings;
   const bool anyLocale =
       std::any_of(settings.begin(), settings.end(), [](const std::string& s) { return s.starts_with("LC_ALL="); });
@@ -102,7 +105,7 @@ inline CalcOutcome RunCalc(const CalcRun& run) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
-  outcome.out = ReadBytes(out);
+  if (run.standardOutput.empty()) outcome.out = ReadBytes(out);
   outcome.err = ReadBytes(err);
   return outcome;
 }

@@ -153,6 +153,17 @@ TEST(CalcUsage, UnreadableDesignAndNoDataFile) {
   EXPECT_EQ(noData.out, "");
 }
 
+// Results that cannot be written are no results: the reason and status 2.
+TEST(CalcUsage, StandardOutputThatCannotBeWritten) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const DataFolder folder;
+  const CalcOutcome outcome = RunCalc({.arguments = {"--stiffness", "100", "--precision", "0.1"},
+                                       .folder = folder.Path(),
+                                       .standardOutput = "/dev/full"});
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.err, "kordmavren-calc: результат не записан в стандартный вывод: на диске нет места.\n");
+}
+
 // --help and --version answer on standard output, whatever else the line
 // holds before "--".
 TEST(CalcUsage, HelpAndVersion) {
