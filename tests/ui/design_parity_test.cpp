@@ -64,8 +64,12 @@ TEST_F(DesignParityTest, TheWindowShowsWhatTheBatchRunGives) {
       ClickRun();
       EXPECT_EQ(f.Edit3->text().toStdString(), batch.diameterText);
     }
-    if (batch.iterations > 0) EXPECT_EQ(f.Edit4->text().toStdString(), batch.iterationsText);
-    if (batch.started) EXPECT_EQ(ReadOutput(), kord::testing::ReadBytes(folder_.File("batch.out")));
+    if (batch.iterations > 0) {
+      EXPECT_EQ(f.Edit4->text().toStdString(), batch.iterationsText);
+    }
+    if (batch.started) {
+      EXPECT_EQ(ReadOutput(), kord::testing::ReadBytes(folder_.File("batch.out")));
+    }
   }
 }
 
