@@ -264,33 +264,6 @@ class DocumentReader {
   const std::string& fileName_;
 };
 
-// The reason in the message for a failed open, fstat or read.
-std::string ReasonOf(const EInOutError& error) {
-  // An errno without a code of its own keeps its number, which may equal
-  // one of the codes (EIO is 5); then the message is not the code's.
-  if (error.Message() == InOutErrorMessage(error.ErrorCode())) {
-    switch (error.ErrorCode()) {
-      case 2:
-        return texts::kFileNotFound;
-      case 3:
-        return texts::kInvalidName;
-      case 4:
-        return texts::kTooManyOpenFiles;
-      case 5:
-        return texts::kAccessDenied;
-    }
-  }
-  return texts::InOutError(error.ErrorCode());
-}
-
-const char* KindReason(mode_t mode) {
-  if (S_ISDIR(mode)) return texts::kFolder;
-  if (S_ISFIFO(mode)) return texts::kFifo;
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return texts::kDevice;
-  if (S_ISSOCK(mode)) return texts::kSocket;
-  return texts::kNotRegularFile;
-}
-
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
@@ -310,12 +283,12 @@ std::string ReadDesignFileBytes(const std::string& path) {
   try {
     fd = OpenWithoutWaiting(path, O_RDONLY);
   } catch (const EInOutError& e) {
-    reader.Refuse(ReasonOf(e));
+    reader.Refuse(texts::ReasonOf(e));
   }
   const Descriptor file(fd);
   struct stat status;
-  if (::fstat(file.Get(), &status) != 0) reader.Refuse(ReasonOf(InOutErrorFromErrno(errno)));
-  if (!S_ISREG(status.st_mode)) reader.Refuse(KindReason(status.st_mode));
+  if (::fstat(file.Get(), &status) != 0) reader.Refuse(texts::ReasonOf(InOutErrorFromErrno(errno)));
+  if (!S_ISREG(status.st_mode)) reader.Refuse(texts::KindReason(status.st_mode));
   if (static_cast<std::uintmax_t>(status.st_size) > kDesignFileSizeLimit) reader.Refuse(texts::kTooLarge);
 
   // The size is only what it was at the fstat: the file may grow meanwhile,
@@ -329,7 +302,7 @@ std::string ReadDesignFileBytes(const std::string& path) {
     const ssize_t got = ::read(file.Get(), chunk, std::min(sizeof chunk, room));
     if (got < 0) {
       if (errno == EINTR) continue;
-      reader.Refuse(ReasonOf(InOutErrorFromErrno(errno)));
+      reader.Refuse(texts::ReasonOf(InOutErrorFromErrno(errno)));
     }
     if (got == 0) break;
     bytes.append(chunk, static_cast<std::size_t>(got));

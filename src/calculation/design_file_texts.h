@@ -4,8 +4,11 @@
 // error box shows them as they are. Each reason follows "Проект «...» не
 // открыт: " and is followed by a full stop.
 
+#include <sys/stat.h>
+
 #include <string>
 
+#include "io/io_error.h"
 #include "io/utf8_text.h"
 
 namespace kord::design_file_texts {
@@ -26,6 +29,35 @@ inline constexpr const char* kDevice = "это устройство, а не ф�
 inline constexpr const char* kSocket = "это сокет, а не файл";
 inline constexpr const char* kNotRegularFile = "это не обычный файл";
 inline constexpr const char* kTooLarge = "файл больше 1 МБ, файлы проектов не бывают такими большими";
+
+// The reason for a failed open, fstat, read or write. The command line says
+// the same of the other files it reads and writes.
+inline std::string ReasonOf(const EInOutError& error) {
+  // An errno without a code of its own keeps its number, which may equal
+  // one of the codes (EIO is 5); then the message is not the code's.
+  if (error.Message() == InOutErrorMessage(error.ErrorCode())) {
+    switch (error.ErrorCode()) {
+      case 2:
+        return kFileNotFound;
+      case 3:
+        return kInvalidName;
+      case 4:
+        return kTooManyOpenFiles;
+      case 5:
+        return kAccessDenied;
+    }
+  }
+  return InOutError(error.ErrorCode());
+}
+
+// The reason a name that is no regular file is refused, by its mode.
+inline const char* KindReason(mode_t mode) {
+  if (S_ISDIR(mode)) return kFolder;
+  if (S_ISFIFO(mode)) return kFifo;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return kDevice;
+  if (S_ISSOCK(mode)) return kSocket;
+  return kNotRegularFile;
+}
 
 // The text and its JSON. Lines and columns count from 1.
 inline std::string Place(const TextPosition& at) {

@@ -2,7 +2,9 @@
 
 #include "io/bearing_table_loader.h"
 #include "io/tabulation_file.h"
+#include "model/arrangement_comparison.h"
 #include "model/solvers.h"
+#include "model/tabulation.h"
 #include "number/errors.h"
 #include "number/number_text.h"
 
@@ -29,11 +31,6 @@ class CountingProgress : public SolverProgress {
   SolverProgress& shown_;
 };
 
-RunSelectionsSeen Seen(const CalcSelections& selections) {
-  return {selections.RearArrangementIndex(), selections.FrontArrangementIndex(), selections.InterpolationMethodIndex(),
-          selections.BoreText()};
-}
-
 Extended Solve(int solver, const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps) {
   switch (solver) {
     case kBisection:
@@ -48,7 +45,7 @@ Extended Solve(int solver, const CalcSelections& selections, SolverProgress& pro
 // The steps of a run, in the order the window has always taken them; the
 // outcome is filled as far as they get.
 void Run(const Design& design, const CalcSelections& selections, RunProgress& progress, CountingProgress& counting,
-         const std::string& tabulationPath, DesignOutcome& outcome) {
+         const RunOptions& options, DesignOutcome& outcome) {
   LoadBearingTable(design.bearings);
   outcome.J = ParseNumber(design.stiffness);
   outcome.Eps = ParseNumber(design.precision);
@@ -57,31 +54,47 @@ void Run(const Design& design, const CalcSelections& selections, RunProgress& pr
   if (outcome.J == 0 || outcome.Eps == 0) return;  // kNothingToDo
 
   outcome.started = true;
-  outcome.selectionsAtStart = Seen(selections);
+  outcome.selectionsAtStart = SelectionsSeen(selections);
   progress.RunStarting();
-  outcome.tabulation = WriteTabulationFile(selections, outcome.J, tabulationPath);
+  outcome.tabulation = options.tabulationFile ? WriteTabulationFile(selections, outcome.J, *options.tabulationFile)
+                                              : TabulateResidual(selections, outcome.J);
   progress.TabulationWritten(*outcome.tabulation);
 
-  const Extended result = Solve(design.solver, selections, counting, outcome.J, outcome.Eps);
+  Extended result = 0;
+  try {
+    result = Solve(design.solver, selections, counting, outcome.J, outcome.Eps);
+  } catch (const Error&) {
+    if (options.comparison == RunComparison::kAfterTabulation) {
+      outcome.comparison = CompareArrangements(selections, outcome.J, outcome.Eps);
+    }
+    throw;
+  }
   if (StopRequested == 1) {
     outcome.ending = RunEnding::kStopped;
     return;
   }
   outcome.diameter = result;
   outcome.diameterText = FormatNumber(result);
-  outcome.comparison = CompareArrangements(selections, outcome.J, outcome.Eps);
+  if (options.comparison != RunComparison::kNever) {
+    outcome.comparison = CompareArrangements(selections, outcome.J, outcome.Eps);
+  }
   outcome.ending = RunEnding::kCompleted;
 }
 
 }  // namespace
 
+RunSelectionsSeen SelectionsSeen(const CalcSelections& selections) {
+  return {selections.RearArrangementIndex(), selections.FrontArrangementIndex(), selections.InterpolationMethodIndex(),
+          selections.BoreText()};
+}
+
 DesignOutcome RunDesign(const Design& design, const CalcSelections& selections, RunProgress& progress,
-                        const std::string& tabulationPath) {
+                        const RunOptions& options) {
   StopRequested = 0;
   DesignOutcome outcome;
   CountingProgress counting(progress);
   try {
-    Run(design, selections, progress, counting, tabulationPath, outcome);
+    Run(design, selections, progress, counting, options, outcome);
   } catch (const Error& e) {
     outcome.ending = RunEnding::kFailed;
     outcome.message = e.Message();
@@ -89,13 +102,22 @@ DesignOutcome RunDesign(const Design& design, const CalcSelections& selections, 
   // Also of a failed or stopped run: the iterations it showed.
   outcome.iterations = counting.count;
   outcome.iterationsText = counting.lastText;
-  outcome.selectionsAtEnd = Seen(selections);
+  outcome.selectionsAtEnd = SelectionsSeen(selections);
   return outcome;
 }
 
-DesignOutcome RunDesign(const Design& design, const std::string& tabulationPath) {
+DesignOutcome RunDesign(const Design& design, const CalcSelections& selections, RunProgress& progress,
+                        const std::string& tabulationPath) {
+  return RunDesign(design, selections, progress, RunOptions{.tabulationFile = tabulationPath});
+}
+
+DesignOutcome RunDesign(const Design& design, const RunOptions& options) {
   SilentProgress progress;
-  return RunDesign(design, DesignSelections(design), progress, tabulationPath);
+  return RunDesign(design, DesignSelections(design), progress, options);
+}
+
+DesignOutcome RunDesign(const Design& design, const std::string& tabulationPath) {
+  return RunDesign(design, RunOptions{.tabulationFile = tabulationPath});
 }
 
 }  // namespace kord

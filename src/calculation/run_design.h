@@ -61,10 +61,12 @@ struct RunSelectionsSeen {
   bool operator==(const RunSelectionsSeen&) const = default;
 };
 
+RunSelectionsSeen SelectionsSeen(const CalcSelections& selections);
+
 struct DesignOutcome {
   RunEnding ending = RunEnding::kNothingToDo;
-  // The run got past its inputs: the tabulation file was begun. A run that
-  // failed before (a text that is not a number) changed nothing.
+  // The run got past its inputs: the tabulation was begun. A run that failed
+  // before (a text that is not a number) changed nothing.
   bool started = false;
 
   Extended J = 0, Eps = 0;
@@ -78,9 +80,10 @@ struct DesignOutcome {
   std::int64_t iterations = 0;
   std::string iterationsText;
 
-  // The residual table, once it was written whole.
+  // The residual table, once it was computed (and written, when it is) whole.
   std::optional<Tabulation> tabulation;
-  // When completed: every support arrangement, as «Сравнение» lists them.
+  // When the options' comparison was made: every support arrangement, as
+  // «Сравнение» lists them.
   std::vector<ArrangementOutcome> comparison;
 
   // The selections when the run started and when it ended; they differ when
@@ -90,13 +93,35 @@ struct DesignOutcome {
   std::string message;  // when failed: the error's message
 };
 
+// When a run compares every support arrangement.
+enum class RunComparison {
+  kWhenCompleted,    // the window's «Сравнение»: after a diameter was found
+  kAfterTabulation,  // also after a solver that failed once the table was whole: other pairs may still
+                     // reach the stiffness (not after a stop)
+  kNever,
+};
+
+// What a run does around its solver. The defaults are the window's.
+struct RunOptions {
+  // Where the residual table is written. Without a file it is still computed
+  // point for point before the solver, so that a design whose table faults
+  // fails exactly as it does in the window; it is only written nowhere.
+  std::optional<std::string> tabulationFile = kTabulationFileName;
+  RunComparison comparison = RunComparison::kWhenCompleted;
+};
+
 // Runs `design` and tells how it ended. StopRequested is reset first; a
 // program error (kord::Error) becomes a failed outcome, any other exception
-// (out of memory) is raised. Writes the tabulation file at `tabulationPath`.
+// (out of memory) is raised.
+DesignOutcome RunDesign(const Design& design, const CalcSelections& selections, RunProgress& progress,
+                        const RunOptions& options);
+
+// The window's run: writes the tabulation file at `tabulationPath`.
 DesignOutcome RunDesign(const Design& design, const CalcSelections& selections, RunProgress& progress,
                         const std::string& tabulationPath = kTabulationFileName);
 
 // The same with the design's own selections and no reports.
+DesignOutcome RunDesign(const Design& design, const RunOptions& options);
 DesignOutcome RunDesign(const Design& design, const std::string& tabulationPath = kTabulationFileName);
 
 }  // namespace kord

@@ -11,10 +11,20 @@ Tabulation WriteTabulationFile(const CalcSelections& selections, Extended J, con
   for (int i = 0; i < kTabulationPoints; ++i) {
     const TabulationPoint point = TabulationPointAt(selections, J, i);
     points[static_cast<std::size_t>(i)] = point;
-    file.Write(IntToStr(i) + ' ' + FormatNumber(point.diameter) + ' ' + FormatNumber(point.residual) + "\r\n");
+    file.Write(TabulationFileLine(i, point));
   }
   file.Close();
   return points;
+}
+
+std::string TabulationFileLine(int i, const TabulationPoint& point) {
+  return IntToStr(i) + ' ' + FormatNumber(point.diameter) + ' ' + FormatNumber(point.residual) + "\r\n";
+}
+
+std::string TabulationFileText(const Tabulation& tabulation) {
+  std::string text;
+  for (int i = 0; i < kTabulationPoints; ++i) text += TabulationFileLine(i, tabulation[static_cast<std::size_t>(i)]);
+  return text;
 }
 
 }  // namespace kord

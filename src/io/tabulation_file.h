@@ -18,4 +18,12 @@ inline constexpr const char* kTabulationFileName = "KordMavren.out";
 Tabulation WriteTabulationFile(const CalcSelections& selections, Extended J,
                                const std::string& path = kTabulationFileName);
 
+// Line i of the file: "i x F" and CR LF, the numbers in the decimal separator
+// of the moment.
+std::string TabulationFileLine(int i, const TabulationPoint& point);
+
+// The whole file for a table computed before: byte for byte what
+// WriteTabulationFile writes for it.
+std::string TabulationFileText(const Tabulation& tabulation);
+
 }  // namespace kord

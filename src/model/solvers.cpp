@@ -8,7 +8,7 @@
 
 namespace kord {
 
-int StopRequested = 0;
+volatile std::sig_atomic_t StopRequested = 0;
 
 namespace {
 
@@ -86,6 +86,30 @@ Extended Bisect(const CalcSelections& selections, Extended J, Extended Eps, Afte
   }
 }
 
+// The simple iteration itself, told after each step as the halving is.
+template <typename AfterStep>
+Extended Iterate(const CalcSelections& selections, Extended J, Extended Eps, AfterStep afterStep) {
+  Ext x = 60;
+  std::int64_t n = 0;
+  for (;;) {
+    ++n;
+    const Ext next = StiffnessResidual(selections, x, J) * 10 + x;
+    const Ext diff = Abs(next - x);
+    x = next;
+    if (afterStep(n, next)) return 0;
+    if (Ext(Eps) > diff) return RequireWiderThanBore(selections, next);
+  }
+}
+
+// Counts the steps and ends the solver on a stop request, with no report.
+auto CountAndCheckStop(std::int64_t* iterations) {
+  *iterations = 0;
+  return [iterations](std::int64_t n, Ext) {
+    *iterations = n;
+    return StopRequested == 1;
+  };
+}
+
 }  // namespace
 
 Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps) {
@@ -101,16 +125,17 @@ Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Ext
 }
 
 Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps) {
-  Ext x = 60;
-  std::int64_t n = 0;
-  for (;;) {
-    ++n;
-    const Ext next = StiffnessResidual(selections, x, J) * 10 + x;
-    const Ext diff = Abs(next - x);
-    x = next;
-    if (ReportAndCheckStop(progress, n, next)) return 0;
-    if (Ext(Eps) > diff) return RequireWiderThanBore(selections, next);
-  }
+  return Iterate(selections, J, Eps, [&progress](std::int64_t n, Ext x) { return ReportAndCheckStop(progress, n, x); });
+}
+
+Extended SolveBisectionUnreported(const CalcSelections& selections, Extended J, Extended Eps,
+                                  std::int64_t* iterations) {
+  return Bisect(selections, J, Eps, CountAndCheckStop(iterations));
+}
+
+Extended SolveSimpleIterationUnreported(const CalcSelections& selections, Extended J, Extended Eps,
+                                        std::int64_t* iterations) {
+  return Iterate(selections, J, Eps, CountAndCheckStop(iterations));
 }
 
 }  // namespace kord

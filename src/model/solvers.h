@@ -4,6 +4,7 @@
 // is 1. A diameter they find that is not larger than the bore raises
 // EDiameterWithinBore instead of being returned.
 
+#include <csignal>
 #include <cstdint>
 
 #include "model/calc_selections.h"
@@ -21,8 +22,9 @@ inline constexpr int kBisectionLowerDiameter = 50;
 inline constexpr int kBisectionUpperDiameter = 150;
 
 // 1 = stop; any other value = go on. Reset by every run of the calculation
-// command, set by its Stop role.
-extern int StopRequested;
+// command, set by its Stop role, and by the command line's handler of SIGINT
+// and SIGTERM: hence the type a signal handler may write.
+extern volatile std::sig_atomic_t StopRequested;
 
 // Bisection on [50, 150] until the bracket is narrower than Eps, or can get
 // no narrower (its ends are neighbouring extended values). Raises
@@ -37,5 +39,14 @@ Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Ext
 
 // x = x + 10 F(x) from 60 until a step is smaller than Eps; no iteration limit.
 Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps);
+
+// The two solvers step for step, reporting nothing: the number of steps
+// taken goes to *iterations (also when they raise), which is the count the
+// reported forms show, and StopRequested is still obeyed after every step.
+// For many calculations in a row, where formatting each step's report would
+// cost more than the step.
+Extended SolveBisectionUnreported(const CalcSelections& selections, Extended J, Extended Eps, std::int64_t* iterations);
+Extended SolveSimpleIterationUnreported(const CalcSelections& selections, Extended J, Extended Eps,
+                                        std::int64_t* iterations);
 
 }  // namespace kord

@@ -14,4 +14,10 @@ TabulationPoint TabulationPointAt(const CalcSelections& selections, Extended J, 
   return {x, StiffnessResidual(selections, x, J).value()};
 }
 
+Tabulation TabulateResidual(const CalcSelections& selections, Extended J) {
+  Tabulation points{};
+  for (int i = 0; i < kTabulationPoints; ++i) points[static_cast<std::size_t>(i)] = TabulationPointAt(selections, J, i);
+  return points;
+}
+
 }  // namespace kord

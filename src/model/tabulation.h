@@ -27,4 +27,8 @@ Extended TabulationDiameter(int i);
 // errors.
 TabulationPoint TabulationPointAt(const CalcSelections& selections, Extended J, int i);
 
+// Every point in order, for the required stiffness J; raises the fault of the
+// first point that has one, as writing the file point by point does.
+Tabulation TabulateResidual(const CalcSelections& selections, Extended J);
+
 }  // namespace kord

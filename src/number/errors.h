@@ -49,4 +49,17 @@ class EConvertError : public Error {
   using Error::Error;
 };
 
+// Wherever a failure is shown as a sentence (the window's error box, the
+// command line's standard error), a full stop is appended when the message
+// is not empty and its last character sorts after ".". `last` is that
+// character's code, or its last UTF-16 unit or UTF-8 byte: these sort alike
+// against ".", since every character beyond ASCII ends in one above 0x7F.
+constexpr bool FullStopFollows(char32_t last) { return last > U'.'; }
+
+// A UTF-8 message as such a sentence.
+inline std::string WithFullStop(std::string message) {
+  if (!message.empty() && FullStopFollows(static_cast<unsigned char>(message.back()))) message += '.';
+  return message;
+}
+
 }  // namespace kord

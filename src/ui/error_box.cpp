@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "number/errors.h"
 #include "ui/texts.h"
 
 namespace {
@@ -65,7 +66,7 @@ void SpeakRussianOnDetailsButton(QMessageBox& box) {
 }
 
 QString WithFullStop(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+  if (!message.isEmpty() && kord::FullStopFollows(message.back().unicode())) return message + QLatin1Char('.');
   return message;
 }
 

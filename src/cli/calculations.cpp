@@ -1,0 +1,89 @@
+#include "cli/calculations.h"
+
+#include "calculation/run_design.h"
+#include "calculation/stiffness_sweep.h"
+#include "cli/cli_texts.h"
+#include "cli/stop_signals.h"
+#include "cli/tabulation_output.h"
+#include "model/solvers.h"
+#include "number/errors.h"
+#include "number/number_text.h"
+
+namespace cli {
+
+namespace {
+
+// A run resets the stop flag when it starts: a signal that came before is
+// brought back at the solver's first step, as the window's events bring a
+// Stop click.
+class StopOnSignalProgress : public kord::SilentProgress {
+ public:
+  void ProcessPendingEvents() override {
+    if (StopSignalled()) kord::StopRequested = 1;
+  }
+};
+
+// The design's run, its table written when asked; a run without a diameter
+// tells why on standard error.
+kord::DesignOutcome RunAndTell(const kord::Design& design, const Options& options, kord::RunComparison comparison) {
+  if (options.tabulationFile) CheckTabulationTarget(*options.tabulationFile);
+  StopOnSignalProgress progress;
+  const kord::DesignOutcome outcome =
+      kord::RunDesign(design, kord::DesignSelections(design), progress,
+                      kord::RunOptions{.tabulationFile = std::nullopt, .comparison = comparison});
+  if (options.tabulationFile && outcome.tabulation) WriteTabulation(*options.tabulationFile, *outcome.tabulation);
+  // A failure as the error box shows it.
+  if (outcome.ending == kord::RunEnding::kFailed) PrintMessage(kord::WithFullStop(outcome.message));
+  if (outcome.ending == kord::RunEnding::kStopped || outcome.ending == kord::RunEnding::kNothingToDo) {
+    PrintMessage(ReasonOf(outcome));
+  }
+  return outcome;
+}
+
+}  // namespace
+
+int CalculateOne(const kord::Design& design, const Options& options, ResultWriter& writer) {
+  const kord::DesignOutcome outcome = RunAndTell(design, options, kord::RunComparison::kNever);
+  writer.Write(RowOfRun(design, outcome));
+  writer.Finish();
+  return outcome.ending == kord::RunEnding::kCompleted ? kAllFoundStatus : kNotFoundStatus;
+}
+
+int CalculateComparison(const kord::Design& design, const Options& options, ResultWriter& writer) {
+  const kord::DesignOutcome outcome = RunAndTell(design, options, kord::RunComparison::kAfterTabulation);
+  bool allFound = outcome.ending == kord::RunEnding::kCompleted;
+  for (const kord::ArrangementOutcome& pair : outcome.comparison) {
+    writer.Write(RowOfPair(design, outcome, pair));
+    allFound = allFound && pair.solved;
+  }
+  writer.Finish();
+  return allFound ? kAllFoundStatus : kNotFoundStatus;
+}
+
+int CalculateSweep(const kord::Design& design, const StiffnessRange& range, ResultWriter& writer) {
+  kord::StiffnessSweep sweep(design);
+  kord::Design valued = design;
+  bool allFound = true;
+  bool stopped = false;
+  for (std::int64_t i = 0; i < range.count; ++i) {
+    // Looked at between the values too: a value that fails before its
+    // solver never looks.
+    if (StopSignalled()) {
+      stopped = true;
+      break;
+    }
+    valued.stiffness = kord::FormatNumber(range.Value(i));
+    const kord::DesignOutcome outcome = sweep.Run(valued.stiffness);
+    if (outcome.ending == kord::RunEnding::kStopped) {
+      stopped = true;
+      break;
+    }
+    writer.Write(RowOfRun(valued, outcome));
+    allFound = allFound && outcome.ending == kord::RunEnding::kCompleted;
+  }
+  writer.Finish();
+  if (stopped) PrintMessage(cli_texts::kStopped);
+  return allFound && !stopped ? kAllFoundStatus : kNotFoundStatus;
+}
+
+}  // namespace cli

@@ -1,0 +1,20 @@
+#pragma once
+// The three things the program calculates, each returning the exit status:
+// one run of the design, the comparison of the support arrangements after
+// it, or a sweep over required stiffnesses. The results go to the writer;
+// why a run found nothing goes to standard error as the window says it.
+
+#include "calculation/design.h"
+#include "cli/options.h"
+#include "cli/result_writer.h"
+
+namespace cli {
+
+inline constexpr int kAllFoundStatus = 0;
+inline constexpr int kNotFoundStatus = 1;
+
+int CalculateOne(const kord::Design& design, const Options& options, ResultWriter& writer);
+int CalculateComparison(const kord::Design& design, const Options& options, ResultWriter& writer);
+int CalculateSweep(const kord::Design& design, const StiffnessRange& range, ResultWriter& writer);
+
+}  // namespace cli

@@ -1,0 +1,144 @@
+#pragma once
+// The command line's Russian texts. The program has no Qt, so they live here
+// rather than with the window's (ui/texts.h); the captions it shares with
+// the window are the window's own words, and cli_tests checks them against
+// the window's form and texts.
+
+#include <string>
+
+namespace cli_texts {
+
+inline constexpr const char* kProgram = "kordmavren-calc";
+inline constexpr const char* kMessagePrefix = "kordmavren-calc: ";
+inline constexpr const char* kSeeHelp = "Список параметров: --help";
+
+// The result of one calculation: the captions of the window's result fields.
+inline constexpr const char* kDiameterCaption = "Расчитанный диаметр (мм)";
+inline constexpr const char* kIterationsCaption = "Количество итераций";
+
+// The comparison, as the «Сравнение» page: its header, note and columns.
+// %J and %Eps are the texts of the required stiffness and the precision.
+inline std::string ComparisonHeader(const std::string& J, const std::string& Eps) {
+  return "J = " + J + " даН/мкм, Eps = " + Eps + ". Диаметры найдены методом половинного деления.";
+}
+inline constexpr const char* kRearTitle = "Задняя";
+inline constexpr const char* kFrontTitle = "Передняя";
+inline constexpr const char* kDiameterTitle = "D, мм";
+inline constexpr const char* kIterationsTitle = "Итераций";
+
+// One line of a sweep.
+inline std::string SweepFound(const std::string& J, const std::string& D, const std::string& iterations) {
+  return "J = " + J + " даН/мкм: D = " + D + " мм, итераций " + iterations;
+}
+inline std::string SweepNotFound(const std::string& J, const std::string& reason) {
+  return "J = " + J + " даН/мкм: " + reason;
+}
+
+// How a calculation ended without a diameter, besides the error it raised.
+inline constexpr const char* kStopped = "Расчет остановлен";
+inline constexpr const char* kNoStiffness = "Заданная жесткость равна 0: рассчитывать нечего";
+inline constexpr const char* kNoPrecision = "Точность расчета равна 0: рассчитывать нечего";
+
+// A bore text from a design file that is no number counts as no bore, as in
+// the window; the user is told so.
+inline std::string BoreNotANumber(const std::string& bore) {
+  return "диаметр отверстия «" + bore + "» из проекта не число: расчет ведется без отверстия, как в окне.";
+}
+
+// Usage errors. `option` is the option as the user names it ("--rear").
+inline std::string UnknownOption(const std::string& typed) { return "неизвестный параметр «" + typed + "»."; }
+inline std::string ExtraArgument(const std::string& typed) {
+  return "лишний аргумент «" + typed + "»: программа считает один проект.";
+}
+inline std::string ValueMissing(const std::string& option) { return "параметру " + option + " нужно значение."; }
+inline std::string ValueNotTaken(const std::string& option) { return "параметр " + option + " не принимает значения."; }
+inline std::string NotANumber(const std::string& option, const std::string& value, const std::string& example) {
+  return option + ": «" + value + "» не число. Пример записи: " + example + ".";
+}
+inline std::string OutOfRange(const std::string& option, const std::string& value) {
+  return option + ": число «" + value + "» вне допустимого диапазона: по модулю от 1E-4932 до 1E4932.";
+}
+// `allowed`: the list's texts, each in «», separated by commas.
+inline std::string NotInList(const std::string& option, const std::string& value, const std::string& allowed) {
+  return option + ": «" + value + "» нет в списке; допустимы " + allowed + ".";
+}
+inline std::string NotARange(const std::string& value) {
+  return "--sweep-stiffness: «" + value + "» не в виде ОТ:ДО:ШАГ, например 60:150:10.";
+}
+inline constexpr const char* kStepNotPositive = "--sweep-stiffness: шаг должен быть больше 0.";
+inline std::string FromAfterTo(const std::string& from, const std::string& to) {
+  return "--sweep-stiffness: начало " + from + " больше конца " + to + ".";
+}
+inline constexpr const char* kTooManyValues = "--sweep-stiffness: значений больше 10 000 000.";
+inline std::string NotTogether(const std::string& first, const std::string& second) {
+  return "параметры " + first + " и " + second + " нельзя задать вместе.";
+}
+inline constexpr const char* kNoStiffnessGiven =
+    "не задана жесткость: нужен --stiffness или --sweep-stiffness, или проект с жесткостью.";
+inline constexpr const char* kNoPrecisionGiven = "не задана точность: нужен --precision или проект с точностью.";
+// The bearing data file and the tabulation file. `reason` is one of the
+// design file's (design_file_texts.h).
+inline std::string DataFileNotRead(const std::string& path, const std::string& reason) {
+  return "файл данных подшипников «" + path + "» не прочитан: " + reason + ".";
+}
+inline std::string TabulationNotWritten(const std::string& path, const std::string& reason) {
+  return "--tabulation: таблица невязки не записана в файл «" + path + "»: " + reason + ".";
+}
+inline std::string OutputNotWritten(const std::string& reason) {
+  return "результат не записан в стандартный вывод: " + reason + ".";
+}
+inline constexpr const char* kOutOfMemory = "не хватает памяти";
+
+inline constexpr const char* kHelp = R"(Использование: kordmavren-calc [ПАРАМЕТР]... [ПРОЕКТ.kordmavren]
+
+Расчет минимального диаметра шпинделя при заданной жесткости шпиндельного
+узла без окна: тот же расчет, что в окне KordMavren, с теми же числами и
+сообщениями. Исходные данные берутся из проекта, сохраненного окном, и из
+параметров; параметр заменяет значение проекта. Без проекта действует выбор
+окна при запуске: задняя опора 3, передняя 3, отверстие 0, Лагранж,
+половинное деление.
+
+Исходные данные:
+  --stiffness J        заданная жесткость, даН/мкм
+  --precision EPS      точность расчета
+  --rear R             задняя опора: 1,1 | 2 | 3
+  --front F            передняя опора: 1,1 | 1,1,1 | 2,2 | 3
+  --bore D0            диаметр отверстия в шпинделе, мм
+  --method M           интерполяционный метод: lagrange | newton | linear
+  --solver S           метод решения: bisection | iteration
+  --data FILE          данные подшипников (по умолчанию KordMavren.con в текущей
+                       папке; проект приносит свои, --data их заменяет)
+Числа пишутся с десятичным разделителем языковых настроек или с точкой.
+
+Что рассчитать:
+  (по умолчанию)       один расчет
+  --compare            все двенадцать компоновок опор, как на вкладке «Сравнение»
+  --sweep-stiffness ОТ:ДО:ШАГ
+                       расчет для каждой жесткости ОТ, ОТ+ШАГ, ... до ДО
+                       (вместо --stiffness); без таблицы невязки и сравнения
+  --tabulation FILE    записать таблицу невязки расчета в FILE в формате
+                       KordMavren.out (без этого параметра файлы не пишутся)
+
+Вывод:
+  --format text        по-русски, как в окне (по умолчанию)
+  --format csv         RFC 4180, строка заголовка, числа с точкой; столбцы
+                       stiffness,precision,rear,front,bore,method,solver,
+                       diameter,iterations,error
+  --format json        объект для одного расчета, массив объектов для
+                       --compare и --sweep-stiffness; с теми же ключами
+  --help               показать эту справку
+  --version            показать версию программы
+Значение параметра пишется после пробела или после «=»; «--» заканчивает
+параметры.
+
+Код возврата: 0 — все результаты найдены; 1 — расчет не дал результата
+(причина в стандартном потоке ошибок или в строках результата; Ctrl+C
+останавливает расчет); 2 — ошибка в параметрах или файлах.
+
+Пример: какие диаметры нужны при жесткости от 60 до 150 даН/мкм и какая
+компоновка опор дает самый тонкий шпиндель при 120 даН/мкм:
+  kordmavren-calc --sweep-stiffness 60:150:10 --format csv Шпиндель.kordmavren
+  kordmavren-calc --compare --stiffness 120 Шпиндель.kordmavren
+)";
+
+}  // namespace cli_texts

@@ -1,0 +1,69 @@
+#include "cli/design_inputs.h"
+
+#include <sys/stat.h>
+
+#include "calculation/design_file.h"
+#include "calculation/design_file_texts.h"
+#include "cli/cli_texts.h"
+#include "cli/usage_error.h"
+#include "io/bearing_file.h"
+#include "io/io_error.h"
+#include "number/number_text.h"
+
+namespace cli {
+
+namespace {
+
+namespace texts = kord::design_file_texts;
+
+kord::BearingFileLines ReadDataFile(const std::string& path) {
+  try {
+    return kord::ReadBearingFile(path);
+  } catch (const kord::EInOutError& e) {
+    // The reader refuses anything but a regular file alike: the kind says why.
+    struct stat status;
+    const bool otherKind = ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+    throw UsageError(
+        cli_texts::DataFileNotRead(path, otherKind ? texts::KindReason(status.st_mode) : texts::ReasonOf(e)));
+  }
+}
+
+bool IsNumber(const std::string& text) {
+  try {
+    kord::ParseNumber(text);
+    return true;
+  } catch (const kord::Error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+DesignInputs ReadDesignInputs(const Options& options) {
+  DesignInputs inputs;
+  kord::Design& design = inputs.design;
+  if (options.designFile) {
+    try {
+      design = kord::ReadDesignFile(*options.designFile).design;
+    } catch (const kord::DesignFileError& e) {
+      throw UsageError(e.Message());
+    }
+    if (!options.bore && !IsNumber(design.bore)) inputs.warnings.push_back(cli_texts::BoreNotANumber(design.bore));
+  }
+  if (options.dataFile || !options.designFile)
+    design.bearings = ReadDataFile(options.dataFile.value_or(kord::kBearingFileName));
+
+  if (options.stiffness) design.stiffness = *options.stiffness;
+  if (options.precision) design.precision = *options.precision;
+  if (options.bore) design.bore = *options.bore;
+  if (options.rear) design.rear = *options.rear;
+  if (options.front) design.front = *options.front;
+  if (options.method) design.method = *options.method;
+  if (options.solver) design.solver = *options.solver;
+
+  if (design.stiffness.empty() && !options.sweep) throw UsageError(cli_texts::kNoStiffnessGiven);
+  if (design.precision.empty()) throw UsageError(cli_texts::kNoPrecisionGiven);
+  return inputs;
+}
+
+}  // namespace cli

@@ -1,0 +1,136 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <map>
+
+#include "calculation/design_file.h"
+#include "cli/cli_texts.h"
+#include "cli/number_option.h"
+#include "cli/usage_error.h"
+#include "model/bearing_table.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kFormatWords[] = {"text", "csv", "json"};
+
+// «a», «b», «c».
+template <typename Names>
+std::string QuotedList(const Names& names) {
+  std::string list;
+  for (const char* name : names) list += (list.empty() ? "«" : ", «") + std::string(name) + "»";
+  return list;
+}
+
+template <typename Names>
+int ListIndex(const std::string& option, const std::string& value, const Names& names) {
+  const auto found = std::find(std::begin(names), std::end(names), value);
+  if (found == std::end(names)) throw UsageError(cli_texts::NotInList(option, value, QuotedList(names)));
+  return static_cast<int>(std::distance(std::begin(names), found));
+}
+
+StiffnessRange ParseRange(const std::string& value) {
+  const std::size_t first = value.find(':');
+  const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+  if (second == std::string::npos || value.find(':', second + 1) != std::string::npos) {
+    throw UsageError(cli_texts::NotARange(value));
+  }
+  const std::string fromText = value.substr(0, first);
+  const std::string toText = value.substr(first + 1, second - first - 1);
+  const kord::Extended from = NumberOptionValue("--sweep-stiffness", fromText);
+  const kord::Extended to = NumberOptionValue("--sweep-stiffness", toText);
+  const kord::Extended step = NumberOptionValue("--sweep-stiffness", value.substr(second + 1));
+  if (!(step > 0)) throw UsageError(cli_texts::kStepNotPositive);
+  if (from > to) throw UsageError(cli_texts::FromAfterTo(fromText, toText));
+  // The last index, taking TO when rounding left it a hair beyond reach.
+  const kord::Extended last = std::floor((to - from) / step + 1e-9L);
+  if (!(last < kMostSweepValues)) throw UsageError(cli_texts::kTooManyValues);
+  return {from, step, static_cast<std::int64_t>(last) + 1};
+}
+
+// What each option does with its value; a flag is called with none.
+using ValueTaker = std::function<void(Options&, const std::string& option, const std::string& value)>;
+struct OptionKind {
+  bool takesValue;
+  ValueTaker take;
+};
+
+const std::map<std::string, OptionKind>& KnownOptions() {
+  static const std::map<std::string, OptionKind> known = {
+      {"--stiffness", {true, [](Options& o, auto& n, auto& v) { o.stiffness = NumberOption(n, v); }}},
+      {"--precision", {true, [](Options& o, auto& n, auto& v) { o.precision = NumberOption(n, v); }}},
+      {"--bore", {true, [](Options& o, auto& n, auto& v) { o.bore = NumberOption(n, v); }}},
+      {"--rear", {true, [](Options& o, auto& n, auto& v) { o.rear = ListIndex(n, v, kord::kRearArrangementNames); }}},
+      {"--front",
+       {true, [](Options& o, auto& n, auto& v) { o.front = ListIndex(n, v, kord::kFrontArrangementNames); }}},
+      {"--method", {true, [](Options& o, auto& n, auto& v) { o.method = ListIndex(n, v, kord::kMethodWords); }}},
+      {"--solver", {true, [](Options& o, auto& n, auto& v) { o.solver = ListIndex(n, v, kord::kSolverWords); }}},
+      {"--data", {true, [](Options& o, auto&, auto& v) { o.dataFile = v; }}},
+      {"--compare", {false, [](Options& o, auto&, auto&) { o.compare = true; }}},
+      {"--sweep-stiffness", {true, [](Options& o, auto&, auto& v) { o.sweep = ParseRange(v); }}},
+      {"--tabulation", {true, [](Options& o, auto&, auto& v) { o.tabulationFile = v; }}},
+      {"--format",
+       {true, [](Options& o, auto& n, auto& v) { o.format = static_cast<Format>(ListIndex(n, v, kFormatWords)); }}},
+      {"--help", {false, [](Options& o, auto&, auto&) { o.help = true; }}},
+      {"--version", {false, [](Options& o, auto&, auto&) { o.version = true; }}},
+  };
+  return known;
+}
+
+void RefuseTogether(bool both, const char* first, const char* second) {
+  if (both) throw UsageError(cli_texts::NotTogether(first, second));
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  const auto end = std::find(arguments.begin(), arguments.end(), "--");
+  if (std::find(arguments.begin(), end, "--help") != end) {
+    options.help = true;
+    return options;
+  }
+  if (std::find(arguments.begin(), end, "--version") != end) {
+    options.version = true;
+    return options;
+  }
+
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (!optionsEnded && word == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || !word.starts_with("-") || word == "-") {
+      if (options.designFile) throw UsageError(cli_texts::ExtraArgument(word));
+      options.designFile = word;
+      continue;
+    }
+    const std::size_t equals = word.find('=');
+    const std::string name = word.substr(0, equals);
+    const auto known = KnownOptions().find(name);
+    if (known == KnownOptions().end() || !name.starts_with("--")) throw UsageError(cli_texts::UnknownOption(name));
+    const OptionKind& kind = known->second;
+    std::string value;
+    if (equals != std::string::npos) {
+      if (!kind.takesValue) throw UsageError(cli_texts::ValueNotTaken(name));
+      value = word.substr(equals + 1);
+    } else if (kind.takesValue) {
+      if (i + 1 == arguments.size()) throw UsageError(cli_texts::ValueMissing(name));
+      value = arguments[++i];
+    }
+    kind.take(options, name, value);
+  }
+  const bool sweep = options.sweep.has_value();
+  RefuseTogether(options.stiffness.has_value() && sweep, "--stiffness", "--sweep-stiffness");
+  RefuseTogether(options.compare && sweep, "--compare", "--sweep-stiffness");
+  RefuseTogether(options.tabulationFile.has_value() && sweep, "--tabulation", "--sweep-stiffness");
+  return options;
+}
+
+}  // namespace cli

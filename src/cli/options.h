@@ -1,0 +1,49 @@
+#pragma once
+// The command line read into what the user asked for. Every value is
+// checked here, so that a wrong one is a usage error before anything is read
+// or calculated.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "number/extended.h"
+
+namespace cli {
+
+enum class Format { kText, kCsv, kJson };
+
+// The stiffnesses of --sweep-stiffness FROM:TO:STEP.
+struct StiffnessRange {
+  kord::Extended from = 0, step = 0;
+  std::int64_t count = 0;  // TO is the last when FROM + (count-1)*STEP reaches it within rounding
+
+  // Value i, as FROM + i*STEP rather than by repeated addition.
+  kord::Extended Value(std::int64_t i) const { return from + static_cast<kord::Extended>(i) * step; }
+};
+
+inline constexpr std::int64_t kMostSweepValues = 10'000'000;
+
+struct Options {
+  bool help = false;
+  bool version = false;
+
+  std::optional<std::string> designFile;
+  // Number texts with the locale's decimal separator, as the run reads them.
+  std::optional<std::string> stiffness, precision, bore;
+  // Indices in the window's lists.
+  std::optional<int> rear, front, method, solver;
+  std::optional<std::string> dataFile;
+
+  bool compare = false;
+  std::optional<StiffnessRange> sweep;
+  std::optional<std::string> tabulationFile;
+  Format format = Format::kText;
+};
+
+// The arguments after the program's name. Raises UsageError. --help and
+// --version before "--" are answered whatever else the line holds.
+Options ParseOptions(const std::vector<std::string>& arguments);
+
+}  // namespace cli

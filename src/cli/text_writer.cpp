@@ -1,0 +1,105 @@
+// Russian, in the locale's decimal separator, as the window shows results.
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "cli/cli_texts.h"
+#include "cli/result_writer.h"
+#include "number/number_text.h"
+
+namespace cli {
+
+namespace {
+
+// Characters, not bytes: the columns hold Cyrillic.
+std::size_t Width(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text + std::string(width - std::min(width, Width(text)), ' ');
+}
+
+class OneResult : public ResultWriter {
+ public:
+  explicit OneResult(StandardOutput& out) : out_(out) {}
+  // A run without a diameter says why on standard error alone.
+  void Write(const ResultRow& row) override {
+    if (!row.diameter) return;
+    out_.Write(std::string(cli_texts::kDiameterCaption) + ": " + kord::FormatNumber(*row.diameter) + "\n");
+    out_.Write(std::string(cli_texts::kIterationsCaption) + ": " + kord::IntToStr(row.iterations.value_or(0)) + "\n");
+  }
+
+ private:
+  StandardOutput& out_;
+};
+
+// A table like the «Сравнение» page's: its columns, aligned; a pair without
+// a diameter has its reason across the diameter and the count.
+class Comparison : public ResultWriter {
+ public:
+  explicit Comparison(StandardOutput& out) : out_(out) {}
+  void Write(const ResultRow& row) override { rows_.push_back(row); }
+  void Finish() override {
+    if (rows_.empty()) return;
+    std::vector<std::array<std::string, 4>> cells = {
+        {cli_texts::kRearTitle, cli_texts::kFrontTitle, cli_texts::kDiameterTitle, cli_texts::kIterationsTitle}};
+    for (const ResultRow& row : rows_) {
+      if (row.diameter) {
+        cells.push_back({row.rear, row.front, kord::FormatNumber(*row.diameter), kord::IntToStr(*row.iterations)});
+      } else {
+        cells.push_back({row.rear, row.front, row.error.value_or(""), ""});
+      }
+    }
+    std::array<std::size_t, 3> widths{};
+    for (std::size_t line = 0; line < cells.size(); ++line) {
+      const bool spanned = line > 0 && !rows_[line - 1].diameter;
+      for (std::size_t column = 0; column < widths.size(); ++column) {
+        if (column == 2 && spanned) continue;
+        widths[column] = std::max(widths[column], Width(cells[line][column]));
+      }
+    }
+    out_.Write(cli_texts::ComparisonHeader(rows_.front().stiffness, rows_.front().precision) + "\n");
+    for (const auto& line : cells) {
+      std::string text = Padded(line[0], widths[0]) + "  " + Padded(line[1], widths[1]) + "  ";
+      text += line[3].empty() ? line[2] : Padded(line[2], widths[2]) + "  " + line[3];
+      out_.Write(text + "\n");
+    }
+  }
+
+ private:
+  StandardOutput& out_;
+  std::vector<ResultRow> rows_;
+};
+
+class Sweep : public ResultWriter {
+ public:
+  explicit Sweep(StandardOutput& out) : out_(out) {}
+  void Write(const ResultRow& row) override {
+    out_.Write((row.diameter ? cli_texts::SweepFound(row.stiffness, kord::FormatNumber(*row.diameter),
+                                                     kord::IntToStr(*row.iterations))
+                             : cli_texts::SweepNotFound(row.stiffness, row.error.value_or(""))) +
+               "\n");
+  }
+
+ private:
+  StandardOutput& out_;
+};
+
+}  // namespace
+
+std::unique_ptr<ResultWriter> TextWriter(Layout layout, StandardOutput& out) {
+  switch (layout) {
+    case Layout::kComparison:
+      return std::make_unique<Comparison>(out);
+    case Layout::kSweep:
+      return std::make_unique<Sweep>(out);
+    case Layout::kOne:
+      break;
+  }
+  return std::make_unique<OneResult>(out);
+}
+
+}  // namespace cli
