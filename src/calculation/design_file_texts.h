@@ -22,6 +22,7 @@ inline constexpr const char* kFileNotFound = "файл не найден";
 inline constexpr const char* kAccessDenied = "нет доступа к файлу";
 inline constexpr const char* kInvalidName = "недопустимое имя файла";
 inline constexpr const char* kTooManyOpenFiles = "открыто слишком много файлов";
+inline constexpr const char* kDiskFull = "на диске нет места";
 inline std::string InOutError(int code) { return "ошибка ввода-вывода " + std::to_string(code); }
 inline constexpr const char* kFolder = "это папка, а не файл";
 inline constexpr const char* kFifo = "это канал (FIFO), а не файл";
@@ -45,6 +46,8 @@ inline std::string ReasonOf(const EInOutError& error) {
         return kTooManyOpenFiles;
       case 5:
         return kAccessDenied;
+      case 101:
+        return kDiskFull;
     }
   }
   return InOutError(error.ErrorCode());

@@ -1,10 +1,11 @@
 #pragma once
 // One calculation of a design, from its texts to its outcome: the bearing
 // table is loaded from the design's bearing texts, the required stiffness
-// and precision are parsed, the residual is tabulated to the tabulation
-// file, the chosen solver runs with its progress and the stop flag, and a
-// completed run compares every support arrangement. The window, the report
-// and a batch all go through here.
+// and precision are parsed, the residual is tabulated (to the tabulation
+// file, unless the options say otherwise), the chosen solver runs with its
+// progress and the stop flag, and a completed run compares every support
+// arrangement. The window, the report, a batch and the command line all go
+// through here.
 //
 // The selections are read at every evaluation from the source the caller
 // gives: the window hands over its live controls, so that a list changed

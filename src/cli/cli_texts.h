@@ -16,8 +16,8 @@ inline constexpr const char* kSeeHelp = "Список параметров: --he
 inline constexpr const char* kDiameterCaption = "Расчитанный диаметр (мм)";
 inline constexpr const char* kIterationsCaption = "Количество итераций";
 
-// The comparison, as the «Сравнение» page: its header, note and columns.
-// %J and %Eps are the texts of the required stiffness and the precision.
+// The comparison, as the «Сравнение» page: its header with the required
+// stiffness and the precision, its note, its columns.
 inline std::string ComparisonHeader(const std::string& J, const std::string& Eps) {
   return "J = " + J + " даН/мкм, Eps = " + Eps + ". Диаметры найдены методом половинного деления.";
 }

@@ -1,0 +1,275 @@
+// The three output formats, read back as their readers read them: CSV by
+// RFC 4180, JSON by a JSON library; the text format with the window's own
+// captions. Every number has exactly the digits the window shows.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc_process.h"
+#include "calculation/design_file.h"
+#include "model/bearing_table.h"
+#include "number/number_text.h"
+#include "reference_run.h"
+
+namespace kord::testing {
+namespace {
+
+using Record = std::vector<std::string>;
+
+// RFC 4180: records end in CR LF; a field in quotes may hold commas, line
+// ends and doubled quotes. Fails the test on anything else.
+std::vector<Record> ParseCsv(const std::string& text) {
+  std::vector<Record> records;
+  Record record;
+  std::string field;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == '"') {
+      for (++at;; ++at) {
+        if (at >= text.size()) {
+          ADD_FAILURE() << "a quoted field does not end";
+          return records;
+        }
+        if (text[at] == '"') {
+          if (at + 1 < text.size() && text[at + 1] == '"') {
+            field += '"';
+            ++at;
+          } else {
+            ++at;
+            break;
+          }
+        } else {
+          field += text[at];
+        }
+      }
+    }
+    while (at < text.size() && text[at] != ',' && text[at] != '\r' && text[at] != '\n' && text[at] != '"') {
+      field += text[at++];
+    }
+    record.push_back(field);
+    field.clear();
+    if (at < text.size() && text[at] == ',') {
+      ++at;
+    } else if (text.compare(at, 2, "\r\n") == 0) {
+      records.push_back(record);
+      record.clear();
+      at += 2;
+    } else {
+      ADD_FAILURE() << "not RFC 4180 at byte " << at << ": " << text.substr(at, 20);
+      return records;
+    }
+  }
+  EXPECT_TRUE(record.empty()) << "the last record has no CR LF";
+  return records;
+}
+
+const Record kHeader = {"stiffness", "precision", "rear",     "front",      "bore",
+                        "method",    "solver",    "diameter", "iterations", "error"};
+
+// The design a window would have saved, with texts a CSV field must quote.
+std::string SaveDesign(const TempFolder& folder, const std::string& name, const Design& design) {
+  DesignDocument document;
+  document.design = design;
+  WriteDesignFile(folder.File(name), document);
+  return name;
+}
+
+// The number the JSON text has for `key` in its first object, as written.
+std::string JsonNumberText(const std::string& json, const std::string& key) {
+  std::smatch match;
+  const std::regex number("\"" + key + "\": ([-0-9.Ee+]+|null)");
+  return std::regex_search(json, match, number) ? match[1].str() : "no " + key;
+}
+
+TEST(CalcFormats, CsvOfTheComparisonReadsBackAsTheRunsRows) {
+  const DataFolder folder;
+  const CalcOutcome outcome = RunCalcIn(folder.Path(), {"--compare", "--stiffness", "100", "--precision", "0.001",
+                                                        "--bore", "20", "--method", "newton", "--format", "csv"});
+  const DesignOutcome reference = [] {
+    Design design = ShippedDesign("100", "0.001");
+    design.bore = "20";
+    design.method = kNewton;
+    return ReferenceRun(design, RunComparison::kAfterTabulation);
+  }();
+  ASSERT_EQ(reference.comparison.size(), 12u);
+  // Some pair cannot reach the stiffness: not every result was found.
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_NE(outcome.out.find(",\"1,1\",\"1,1,1\",20,newton,bisection,"), std::string::npos) << outcome.out;
+
+  const std::vector<Record> records = ParseCsv(outcome.out);
+  ASSERT_EQ(records.size(), 13u);
+  EXPECT_EQ(records[0], kHeader);
+  for (std::size_t i = 0; i < 12; ++i) {
+    const ArrangementOutcome& pair = reference.comparison[i];
+    const Record expected = {"100",
+                             "0.001",
+                             kRearArrangementNames[static_cast<std::size_t>(pair.rear)],
+                             kFrontArrangementNames[static_cast<std::size_t>(pair.front)],
+                             "20",
+                             "newton",
+                             "bisection",
+                             pair.solved ? FormatNumber(pair.diameter, '.') : "",
+                             pair.solved ? IntToStr(pair.iterations) : "",
+                             pair.message};
+    EXPECT_EQ(records[i + 1], expected) << "row " << i + 1;
+  }
+}
+
+// Texts from a design file are kept as they are, and CSV quotes what it
+// must: quotes doubled, a line end inside a field. A bore that is no number
+// counts as none, as in the window, and the program says so.
+TEST(CalcFormats, CsvQuotesQuotesAndLineEnds) {
+  const DataFolder folder;
+  Design design = ShippedDesign("1\"00", "0.01");
+  design.bore = "2\n0";
+  const std::string file = SaveDesign(folder, "quoted.kordmavren", design);
+  const CalcOutcome outcome = RunCalcIn(folder.Path(), {file, "--format", "csv"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err,
+            "kordmavren-calc: диаметр отверстия «2\n0» из проекта не число: расчет ведется без отверстия, как в "
+            "окне.\nkordmavren-calc: '1\"00' is not a valid floating point value.\n");
+  const std::vector<Record> records = ParseCsv(outcome.out);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1], (Record{"1\"00", "0.01", "3", "3", "2\n0", "lagrange", "bisection", "", "",
+                                "'1\"00' is not a valid floating point value"}));
+}
+
+TEST(CalcFormats, JsonReadsBackWithTheWindowsDigits) {
+  const DataFolder folder;
+  const std::vector<std::string> inputs = {"--stiffness", "88.8", "--precision", "1E-7",
+                                           "--rear",      "1,1",  "--front",     "2,2"};
+  std::vector<std::string> json = inputs, text = inputs;
+  json.insert(json.end(), {"--format", "json"});
+  const CalcOutcome one = RunCalcIn(folder.Path(), json);
+  const CalcOutcome shown = RunCalcIn(folder.Path(), text);
+  EXPECT_EQ(one.status, 0) << one.err;
+  ASSERT_TRUE(one.out.ends_with("}\n"));
+
+  const nlohmann::ordered_json object = nlohmann::ordered_json::parse(one.out);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  EXPECT_EQ(keys, kHeader);
+  EXPECT_EQ(object["stiffness"], "88.8");
+  EXPECT_EQ(object["precision"], "1E-7");
+  EXPECT_EQ(object["rear"], "1,1");
+  EXPECT_EQ(object["front"], "2,2");
+  EXPECT_EQ(object["bore"], "0");
+  EXPECT_EQ(object["method"], "lagrange");
+  EXPECT_EQ(object["solver"], "bisection");
+  EXPECT_TRUE(object["error"].is_null());
+
+  Design design = ShippedDesign("88.8", "1E-7");
+  design.rear = 0;
+  design.front = 2;
+  const DesignOutcome reference = ReferenceRun(design);
+  EXPECT_EQ(object["iterations"], reference.iterations);
+  // The digits as written, not as a double would round them.
+  EXPECT_EQ(JsonNumberText(one.out, "diameter"), reference.diameterText);
+  EXPECT_EQ(shown.out, "Расчитанный диаметр (мм): " + reference.diameterText +
+                           "\nКоличество итераций: " + reference.iterationsText + "\n");
+  EXPECT_TRUE(object["diameter"].is_number());
+}
+
+// Runs without a diameter: null where there is nothing, the reason as the
+// error; a bearing text that is no UTF-8 still makes valid JSON.
+TEST(CalcFormats, JsonOfRunsWithoutADiameter) {
+  const DataFolder folder;
+  Design notANumber = ShippedDesign("abc", "0.01");
+  SaveDesign(folder, "abc.kordmavren", notANumber);
+  WriteBytes(folder.File("odd.con"),
+             "2\xFF"
+             "5\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n");
+  const struct {
+    std::vector<std::string> arguments;
+    nlohmann::json iterations;
+    std::string error;
+  } cases[] = {
+      {{"abc.kordmavren"}, nullptr, "'abc' is not a valid floating point value"},
+      {{"--stiffness", "300", "--precision", "0.1"}, 0, "Заданная жесткость не достигается при диаметре до 150 мм"},
+      {{"--stiffness", "100", "--precision", "0.1", "--bore", "90"},
+       10,
+       "Найденный диаметр шпинделя не больше диаметра отверстия"},
+      {{"--stiffness", "0", "--precision", "0.1"}, nullptr, "Заданная жесткость равна 0: рассчитывать нечего"},
+      {{"--stiffness", "100", "--precision", "0.1", "--data", "odd.con"},
+       nullptr,
+       "'2\xEF\xBF\xBD"
+       "5' is not a valid floating point value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--format", "json"});
+    const CalcOutcome outcome = RunCalcIn(folder.Path(), arguments);
+    EXPECT_EQ(outcome.status, 1);
+    nlohmann::json object;
+    ASSERT_NO_THROW(object = nlohmann::json::parse(outcome.out)) << outcome.out;
+    EXPECT_TRUE(object["diameter"].is_null());
+    EXPECT_EQ(object["iterations"], c.iterations);
+    EXPECT_EQ(object["error"], c.error);
+  }
+}
+
+// The comparison and the sweep are arrays of the same objects.
+TEST(CalcFormats, JsonArraysOfTheComparisonAndTheSweep) {
+  const DataFolder folder;
+  const CalcOutcome compared =
+      RunCalcIn(folder.Path(), {"--compare", "--stiffness", "60", "--precision", "0.01", "--format", "json"});
+  const nlohmann::json pairs = nlohmann::json::parse(compared.out);
+  ASSERT_TRUE(pairs.is_array());
+  EXPECT_EQ(pairs.size(), 12u);
+  const CalcOutcome swept =
+      RunCalcIn(folder.Path(), {"--sweep-stiffness", "60:70:5", "--precision", "0.01", "--format", "json"});
+  EXPECT_EQ(swept.status, 0) << swept.err;
+  const nlohmann::json values = nlohmann::json::parse(swept.out);
+  ASSERT_EQ(values.size(), 3u);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(values[i]["stiffness"], std::to_string(60 + 5 * i));
+    EXPECT_EQ(values[i].size(), kHeader.size());
+    EXPECT_TRUE(values[i]["diameter"].is_number());
+  }
+}
+
+// The captions are the window's: the labels beside its result fields, and
+// the titles of the «Сравнение» page's columns.
+TEST(CalcFormats, TextHasTheWindowsCaptions) {
+  const std::string form = ReadBytes(std::string(KORD_SOURCE_DIR) + "/src/ui/MainUnit.ui");
+  const std::string texts = ReadBytes(std::string(KORD_SOURCE_DIR) + "/src/ui/texts.h");
+  const auto label = [&form](const std::string& name) {
+    std::smatch match;
+    const std::regex text("name=\"" + name + "\">[^<]*<property name=\"geometry\">[\\s\\S]*?<string>([^<]*)</string>");
+    return std::regex_search(form, match, text) ? match[1].str() : "no " + name;
+  };
+  const auto title = [&texts](const std::string& name) {
+    std::smatch match;
+    const std::regex text(name + " = QStringLiteral\\(\"([^\"]*)\"\\)");
+    return std::regex_search(texts, match, text) ? match[1].str() : "no " + name;
+  };
+
+  const DataFolder folder;
+  const CalcOutcome one = RunCalcIn(folder.Path(), {"--stiffness", "100", "--precision", "0.01"});
+  const std::size_t lineEnd = one.out.find('\n');
+  EXPECT_TRUE(one.out.starts_with(label("Label10") + ": ")) << one.out;
+  EXPECT_EQ(one.out.substr(lineEnd + 1, label("Label11").size() + 2), label("Label11") + ": ") << one.out;
+
+  const CalcOutcome compared = RunCalcIn(folder.Path(), {"--compare", "--stiffness", "100", "--precision", "0.01"});
+  std::istringstream lines(compared.out);
+  std::string header, titles;
+  std::getline(lines, header);
+  std::getline(lines, titles);
+  EXPECT_EQ(header, "J = 100 даН/мкм, Eps = 0.01. Диаметры найдены методом половинного деления.");
+  std::istringstream words(titles);
+  std::vector<std::string> columns;
+  for (std::string word; words >> word;) columns.push_back(word);
+  EXPECT_EQ(columns, (std::vector<std::string>{title("kComparisonRearTitle"), title("kComparisonFrontTitle"), "D,",
+                                               "мм", title("kComparisonIterationsTitle")}));
+  EXPECT_NE(titles.find(title("kComparisonDiameterTitle")), std::string::npos) << titles;
+}
+
+}  // namespace
+}  // namespace kord::testing

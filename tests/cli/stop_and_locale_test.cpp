@@ -1,0 +1,145 @@
+// A run that never ends is stopped by SIGINT or SIGTERM as by the window's
+// Stop button; numbers are typed and shown in the locale's decimal
+// separator, and a point is taken for it.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calc_process.h"
+#include "number/number_text.h"
+#include "reference_run.h"
+
+namespace kord::testing {
+namespace {
+
+// Sends `signal` once the program catches it, so that it reaches the run
+// rather than ending the program before its handler is in place.
+std::function<void(pid_t)> SendOnceCaught(int signal) {
+  return [signal](pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!CatchesSignal(pid, signal)) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the program never caught signal " << signal;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::kill(pid, signal);
+  };
+}
+
+const std::string kCsvHeader = "stiffness,precision,rear,front,bore,method,solver,diameter,iterations,error\r\n";
+
+// The piecewise-linear residual's simple iteration at J = 200 never settles
+// to 1E-26: only a stop ends it.
+TEST(CalcStop, ASignalStopsARunThatNeverEnds) {
+  const DataFolder folder;
+  const std::vector<std::string> endless = {"--method", "linear", "--solver", "iteration", "--precision", "1E-26"};
+  const struct {
+    std::vector<std::string> arguments;
+    int signal;
+    std::string out;
+    bool stoppedRow;  // followed by the row of the stopped run
+  } cases[] = {
+      {{"--stiffness", "200"}, SIGINT, "", false},
+      {{"--stiffness", "200", "--format", "csv"}, SIGTERM, kCsvHeader, true},
+      {{"--sweep-stiffness", "200:300:10", "--format", "csv"}, SIGINT, kCsvHeader, false},
+      {{"--sweep-stiffness", "200:300:10", "--format", "json"}, SIGTERM, "[]\n", false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = endless;
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    SCOPED_TRACE(Joined(arguments));
+    const CalcOutcome outcome =
+        RunCalc({.arguments = arguments, .folder = folder.Path(), .whileRunning = SendOnceCaught(c.signal)});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "kordmavren-calc: Расчет остановлен\n");
+    if (c.stoppedRow) {
+      // One calculation: its row says it was stopped, after how many steps.
+      EXPECT_TRUE(outcome.out.starts_with(c.out + "200,1E-26,3,3,0,linear,iteration,,")) << outcome.out;
+      EXPECT_TRUE(outcome.out.ends_with(",Расчет остановлен\r\n")) << outcome.out;
+    } else {
+      EXPECT_EQ(outcome.out, c.out);
+    }
+  }
+}
+
+// The locale's name where it is installed, or one compiled into `folder`
+// for LOCPATH; nothing where neither can be had.
+std::optional<std::vector<std::string>> CommaLocale(const TempFolder& folder) {
+  const std::string installed = folder.File("installed");
+  if (std::system(("locale -a > " + installed + " 2>/dev/null").c_str()) == 0) {
+    for (const std::string name : {"ru_RU.utf8", "ru_RU.UTF-8"}) {
+      if (ReadBytes(installed).find(name + "\n") != std::string::npos) {
+        return std::vector<std::string>{"LC_ALL=" + name};
+      }
+    }
+  }
+  const std::string compiled = folder.File("ru_RU.UTF-8");
+  if (std::system(("localedef -i ru_RU -f UTF-8 " + compiled + " >/dev/null 2>&1").c_str()) != 0) return std::nullopt;
+  return std::vector<std::string>{"LC_ALL=ru_RU.UTF-8", "LOCPATH=" + folder.Path().string()};
+}
+
+TEST(CalcLocale, TheCommaLocaleTakesAPointAndShowsItsComma) {
+  const TempFolder locales;
+  const std::optional<std::vector<std::string>> settings = CommaLocale(locales);
+  if (!settings) GTEST_SKIP() << "no ru_RU.UTF-8 locale, and localedef could not make one";
+
+  Design design = ShippedDesign("100,5", "0,0001");
+  design.bore = "20,5";
+  const DesignOutcome reference = ReferenceRun(design, RunComparison::kNever, ',');
+  ASSERT_EQ(reference.ending, RunEnding::kCompleted) << reference.message;
+  const std::string shown = "Расчитанный диаметр (мм): " + reference.diameterText +
+                            "\nКоличество итераций: " + reference.iterationsText + "\n";
+  ASSERT_NE(reference.diameterText.find(','), std::string::npos);
+
+  const DataFolder folder;
+  const auto run = [&](std::vector<std::string> arguments) {
+    return RunCalc({.arguments = arguments, .folder = folder.Path(), .settings = *settings});
+  };
+  // A point, the comma, or both: the same numbers.
+  for (const auto& typed :
+       std::vector<std::vector<std::string>>{{"--stiffness", "100.5", "--precision", "0.0001", "--bore", "20.5"},
+                                             {"--stiffness", "100,5", "--precision", "0,0001", "--bore", "20,5"},
+                                             {"--stiffness=100.5", "--precision=0,0001", "--bore=20.5"}}) {
+    SCOPED_TRACE(Joined(typed));
+    const CalcOutcome outcome = run(typed);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, shown);
+  }
+
+  // The machine-read formats have points, and the window's digits.
+  std::string pointed = reference.diameterText;
+  pointed[pointed.find(',')] = '.';
+  const std::vector<std::string> inputs = {"--stiffness", "100.5", "--precision", "0.0001", "--bore", "20.5"};
+  std::vector<std::string> csv = inputs, json = inputs;
+  csv.insert(csv.end(), {"--format", "csv"});
+  json.insert(json.end(), {"--format", "json"});
+  EXPECT_EQ(run(csv).out,
+            "stiffness,precision,rear,front,bore,method,solver,diameter,iterations,error\r\n100.5,"
+            "0.0001,3,3,20.5,lagrange,bisection," +
+                pointed + "," + reference.iterationsText + ",\r\n");
+  const std::string object = run(json).out;
+  EXPECT_NE(object.find("\"diameter\": " + pointed + ","), std::string::npos) << object;
+  EXPECT_EQ(nlohmann::json::parse(object)["stiffness"], "100.5");
+
+  // The tabulation file as the window writes it in this locale.
+  std::vector<std::string> tabulating = inputs;
+  tabulating.insert(tabulating.end(), {"--tabulation", "table.out"});
+  run(tabulating);
+  const ProcessWideValuesGuard guard;
+  DecimalSeparator = ',';
+  RunDesign(design, folder.File("reference.out"));
+  EXPECT_EQ(ReadBytes(folder.File("table.out")), ReadBytes(folder.File("reference.out")));
+}
+
+}  // namespace
+}  // namespace kord::testing
