@@ -76,8 +76,8 @@ screenshots: build
 	pdftoppm -png -r 80 -singlefile $(BUILD)/shots/KordMavren.pdf docs/report-page
 
 # Benchmarks in their own Release build (docs/performance.md): the core
-# alone, then the program's start-up and progress under Xvfb. Each prints
-# its targets after the table.
+# alone, the command line, then the program's start-up and progress under
+# Xvfb. Each prints its targets after the table.
 BENCH_BUILD ?= build-bench
 BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true
@@ -88,6 +88,7 @@ bench: deps
 	  -DKORD_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD)
 	$(BENCH_BUILD)/bench/core_bench $(BENCH_FLAGS)
+	$(BENCH_BUILD)/bench/command_line_bench $(BENCH_FLAGS)
 	$(XVFB) $(BENCH_BUILD)/bench/startup_bench $(BENCH_FLAGS)
 	$(XVFB) $(BENCH_BUILD)/bench/progress_bench $(BENCH_FLAGS)
 

@@ -5,7 +5,8 @@
 # reads the saved calculation report back; qt6-translations-l10n puts Qt's
 # own dialogs in Russian; nlohmann-json3-dev reads and writes design files;
 # shared-mime-info, xdg-utils and GIO's command from libglib2.0-bin tell the
-# package's file type),
+# package's file type; bash-completion loads the command line's completion in
+# its test and tells the package where completions go),
 # asking apt-get only for the ones that are missing.
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only
 # `make fuzz` needs.
@@ -22,6 +23,7 @@ packages=(
   librsvg2-bin lintian appstream desktop-file-utils
   poppler-utils
   nlohmann-json3-dev shared-mime-info xdg-utils libglib2.0-bin
+  bash-completion
 )
 if [[ "${1:-}" == fuzz ]]; then packages+=(clang-14 libclang-rt-14-dev); fi
 

@@ -1,12 +1,13 @@
 #!/bin/sh
 # Builds the Debian package and checks it with Debian's own tools where they
 # are installed (lintian, appstreamcli, desktop-file-validate: no error, no
-# warning), and that the program is hardened. Then unpacks it into a temporary
-# root (never a system-wide install), checks that the desktop knows a design
-# file's type from it and opens such files with the program, starts its
-# launcher headless with an empty home folder, and checks that the working
+# warning), and that both programs are hardened. Then unpacks it into a
+# temporary root (never a system-wide install), checks that the desktop knows
+# a design file's type from it and opens such files with the program, starts
+# its launcher headless with an empty home folder, and checks that the working
 # folder is seeded, the window comes up and a calculation writes its table
-# there.
+# there; and that the command line, without Qt, calculates the same design
+# from the shipped data to the same result.
 # Arguments: the build folder, the preloaded window driver.
 set -eu
 # The tools' messages are read below: untranslated, whatever the user's language.
@@ -31,12 +32,16 @@ echo "Depends: $depends"
 echo "$depends" | grep -q 'libqt6widgets6' || fail "no Qt dependency"
 echo "$depends" | grep -q 'fonts-liberation2' || fail "no font dependency"
 dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-translations-l10n' || fail "Qt's translations not recommended"
+dpkg-deb -f "$deb" Description | grep -q 'kordmavren-calc runs the same calculation from the command' ||
+  fail "the description does not tell of the command line"
 id=org.example.kordmavren
 for f in usr/bin/kordmavren usr/lib/kordmavren/KordMavren usr/share/kordmavren/KordMavren.con \
          usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml usr/share/mime/packages/$id.xml \
          usr/share/icons/hicolor/scalable/apps/kordmavren.svg \
          usr/share/doc/kordmavren/copyright usr/share/doc/kordmavren/changelog.gz \
-         usr/share/man/man1/kordmavren.1.gz usr/share/man/ru/man1/kordmavren.1.gz; do
+         usr/share/man/man1/kordmavren.1.gz usr/share/man/ru/man1/kordmavren.1.gz \
+         usr/bin/kordmavren-calc usr/share/man/man1/kordmavren-calc.1.gz usr/share/man/ru/man1/kordmavren-calc.1.gz \
+         usr/share/bash-completion/completions/kordmavren-calc; do
   [ -e "$root/$f" ] || fail "missing $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -49,18 +54,25 @@ grep -qx 'Icon=kordmavren' "$desktop" || fail "desktop icon"
 
 # Hardened: stack protector, full RELRO with immediate binding, PIE. The
 # sanitizer build leaves the hardening flags out (KORD_HARDENING=OFF).
-program=$root/usr/lib/kordmavren/KordMavren
+calc=$root/usr/bin/kordmavren-calc
 hardened=false
 grep -q '^KORD_HARDENING:BOOL=ON$' CMakeCache.txt && hardened=true
-if $hardened; then
-  readelf -d "$program" | grep -q 'BIND_NOW' || fail "no BIND_NOW"
-  readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "no RELRO"
-  readelf -d "$program" | grep -q 'Flags:.*PIE' || fail "not PIE"
-  readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "no stack protector"
-else
-  echo "not a hardened build: hardening not checked"
-fi
-! readelf -S -W "$program" | grep -q ' \.comment ' || fail "a .comment section is left"
+for program in "$root/usr/lib/kordmavren/KordMavren" "$calc"; do
+  name=${program##*/}
+  if $hardened; then
+    readelf -d "$program" | grep -q 'BIND_NOW' || fail "$name: no BIND_NOW"
+    readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "$name: no RELRO"
+    readelf -d "$program" | grep -q 'Flags:.*PIE' || fail "$name: not PIE"
+    readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "$name: no stack protector"
+  fi
+  ! readelf -S -W "$program" | grep -q ' \.comment ' || fail "$name: a .comment section is left"
+done
+$hardened || echo "not a hardened build: hardening not checked"
+# The command line starts without Qt.
+needed=$(readelf -d "$calc" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+echo "kordmavren-calc needs:" $needed
+[ -n "$needed" ] || fail "kordmavren-calc: no NEEDED entries read"
+! echo "$needed" | grep -qi 'qt' || fail "kordmavren-calc needs Qt"
 
 # Debian's checks, where installed (make test's set-up installs them). A
 # tag overridden in the package, with its reason, is not counted.
@@ -133,6 +145,21 @@ home="$tmp/home"
 mkdir -p "$home"
 launch "$home" ""
 check_workdir "$home/.local/share/KordMavren"
+window_diameter=$(sed -n 's/^Edit3=//p' "$tmp/out.txt")
+
+# The command line from the unpacked root, in an empty folder of its own,
+# with the shipped data: the window's design gives the window's result, and
+# no file is written.
+version=$(dpkg-deb -f "$deb" Version)
+[ "$("$calc" --version)" = "kordmavren-calc $version" ] || fail "kordmavren-calc --version: $("$calc" --version)"
+mkdir "$tmp/calc"
+(cd "$tmp/calc" && "$calc" --data "$root/usr/share/kordmavren/KordMavren.con" --stiffness 100 --precision 0.1 \
+  --format csv >"$tmp/calc.csv" 2>"$tmp/calc-err.txt") || { cat "$tmp/calc.csv" "$tmp/calc-err.txt"; fail "kordmavren-calc"; }
+cat "$tmp/calc.csv"
+[ -s "$tmp/calc-err.txt" ] && { cat "$tmp/calc-err.txt"; fail "kordmavren-calc wrote to standard error"; }
+expected=$(printf '100,0.1,3,3,0,lagrange,bisection,%s,10,\r' "$window_diameter")
+[ "$(sed -n 2p "$tmp/calc.csv")" = "$expected" ] || fail "kordmavren-calc's result differs from the window's $window_diameter"
+[ -z "$(ls -A "$tmp/calc")" ] || fail "kordmavren-calc wrote a file: $(ls -A "$tmp/calc")"
 
 # A data file the user changed is kept on the next start.
 printf '30\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n' >"$home/.local/share/KordMavren/KordMavren.con"
