@@ -45,14 +45,6 @@ std::string PathOf(const std::string& parent, const std::string& key) {
   return parent.empty() ? key : parent + "." + key;
 }
 
-// «a», «b», «c»: the texts a key may have.
-template <typename Names>
-std::string QuotedList(const Names& names) {
-  std::string list;
-  for (const char* name : names) list += (list.empty() ? "«" : ", «") + std::string(name) + "»";
-  return list;
-}
-
 template <typename Names>
 const char* NameAt(const Names& names, int index, const char* list) {
   if (index < 0 || static_cast<std::size_t>(index) >= std::size(names)) {
@@ -192,7 +184,7 @@ class DocumentReader {
 
     const Json& bearings = Member(file, "bearings", "");
     if (!bearings.is_object()) {
-      Refuse(texts::WrongKind("bearings", texts::ObjectWithKeys(QuotedList(kBearingTypeKeys))));
+      Refuse(texts::WrongKind("bearings", texts::ObjectWithKeys(texts::QuotedList(kBearingTypeKeys))));
     }
     RefuseUnknownKeys(bearings, kBearingTypeKeys, "bearings");
     for (std::size_t type = 0; type < std::size(kBearingTypeKeys); ++type) {
@@ -257,7 +249,7 @@ class DocumentReader {
   int ListIndex(const Json& object, const char* key, const Names& names) const {
     const std::string text = Text(object, key, "");
     const auto found = std::find_if(std::begin(names), std::end(names), [&](const char* name) { return text == name; });
-    if (found == std::end(names)) Refuse(texts::NotInList(key, QuotedList(names)));
+    if (found == std::end(names)) Refuse(texts::NotInList(key, texts::QuotedList(names)));
     return static_cast<int>(std::distance(std::begin(names), found));
   }
 

@@ -13,6 +13,15 @@
 
 namespace kord::design_file_texts {
 
+// «a», «b», «c»: the texts a list allows, as the messages name them (the
+// command line's too).
+template <typename Names>
+std::string QuotedList(const Names& names) {
+  std::string list;
+  for (const char* name : names) list += (list.empty() ? "«" : ", «") + std::string(name) + "»";
+  return list;
+}
+
 inline std::string NotOpened(const std::string& fileName, const std::string& reason) {
   return "Проект «" + fileName + "» не открыт: " + reason + ".";
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "calculation/design_file.h"
+#include "calculation/design_file_texts.h"
 #include "cli/cli_texts.h"
 #include "cli/number_option.h"
 #include "cli/usage_error.h"
@@ -18,18 +19,11 @@ namespace {
 
 constexpr const char* kFormatWords[] = {"text", "csv", "json"};
 
-// «a», «b», «c».
-template <typename Names>
-std::string QuotedList(const Names& names) {
-  std::string list;
-  for (const char* name : names) list += (list.empty() ? "«" : ", «") + std::string(name) + "»";
-  return list;
-}
-
 template <typename Names>
 int ListIndex(const std::string& option, const std::string& value, const Names& names) {
   const auto found = std::find(std::begin(names), std::end(names), value);
-  if (found == std::end(names)) throw UsageError(cli_texts::NotInList(option, value, QuotedList(names)));
+  if (found == std::end(names))
+    throw UsageError(cli_texts::NotInList(option, value, kord::design_file_texts::QuotedList(names)));
   return static_cast<int>(std::distance(std::begin(names), found));
 }
 

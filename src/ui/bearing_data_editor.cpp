@@ -15,7 +15,6 @@
 #include "io/bearing_file_writer.h"
 #include "number/number_text.h"
 #include "ui/cp1251_text.h"
-#include "ui/error_box.h"
 #include "ui/string_grid.h"
 #include "ui/texts.h"
 

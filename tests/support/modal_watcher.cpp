@@ -29,14 +29,25 @@ void ModalWatcher::Poll() {
   }
 }
 
+namespace {
+
+// The dialog as a message box; any other dialog is rejected, and the caption
+// says it was none.
+QMessageBox* MessageBoxOrReject(QWidget* dialog, QString* caption) {
+  auto* box = qobject_cast<QMessageBox*>(dialog);
+  if (!box) {
+    *caption = QStringLiteral("<not a message box>");
+    static_cast<QDialog*>(dialog)->reject();
+  }
+  return box;
+}
+
+}  // namespace
+
 ModalWatcher::Handler ReadErrorBox(ErrorBoxSeen* seen) {
   return [seen](QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    if (!box) {
-      seen->caption = QStringLiteral("<not a message box>");
-      static_cast<QDialog*>(dialog)->reject();
-      return;
-    }
+    QMessageBox* box = MessageBoxOrReject(dialog, &seen->caption);
+    if (!box) return;
     seen->caption = box->windowTitle();
     seen->text = box->text();
     seen->criticalIcon = box->icon() == QMessageBox::Critical;
@@ -50,12 +61,8 @@ ModalWatcher::Handler ReadErrorBox(ErrorBoxSeen* seen) {
 
 ModalWatcher::Handler AnswerQuestion(QMessageBox::StandardButton answer, QuestionSeen* seen) {
   return [answer, seen](QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    if (!box) {
-      seen->caption = QStringLiteral("<not a message box>");
-      static_cast<QDialog*>(dialog)->reject();
-      return;
-    }
+    QMessageBox* box = MessageBoxOrReject(dialog, &seen->caption);
+    if (!box) return;
     seen->caption = box->windowTitle();
     seen->text = box->text();
     seen->details = box->informativeText();
