@@ -2,7 +2,10 @@
 // The bearing data file's nine lines as the bearing table's numbers: the one
 // place where the stiffness texts become the samples the equation reads.
 
+#include <array>
+
 #include "io/bearing_file.h"
+#include "model/bearing_points.h"
 #include "number/number_text.h"
 
 namespace kord {
@@ -15,5 +18,9 @@ inline constexpr int kSampleDiameterStep = 50;
 // conversion error of the first text, in that order, that is not a number;
 // the table may then be partly filled.
 void LoadBearingTable(const BearingFileLines& lines, char separator = DecimalSeparator);
+
+// The same numbers as a table of their own, for calculations made beside a
+// run that must not touch the one the run reads.
+std::array<TBearingPoints, 3> BearingTableOf(const BearingFileLines& lines, char separator = DecimalSeparator);
 
 }  // namespace kord

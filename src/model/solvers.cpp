@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/bisection.h"
 #include "model/spindle_equation.h"
 #include "number/number_text.h"
 
@@ -26,27 +27,6 @@ bool ReportAndCheckStop(SolverProgress& progress, std::int64_t n, Ext x) {
   return false;
 }
 
-// The bracket must hold a sign change; otherwise the halving would creep to
-// 150 and present it as the answer. The halving never evaluates at 150, so an
-// end whose evaluation faults (a bore of 150, a zero stiffness there) must not
-// stop a run the halving can finish: the check is left out, and a fault at 50
-// is raised by the first iteration as before.
-void RequireRootInBracket(const CalcSelections& selections, Ext lo, Ext hi, Ext J) {
-  Ext atLo, atHi;
-  try {
-    atLo = StiffnessResidual(selections, lo, J);
-    atHi = StiffnessResidual(selections, hi, J);
-  } catch (const EMathError&) {
-    return;
-  }
-  if (atLo > 0 && atHi > 0) {
-    throw ENoRootInBracket("Заданная жесткость не достигается при диаметре до 150 мм");
-  }
-  if (atLo < 0 && atHi < 0) {
-    throw ENoRootInBracket("Заданная жесткость обеспечивается уже при диаметре 50 мм");
-  }
-}
-
 // A spindle no thicker than its bore is no spindle, whatever the equation
 // says (it takes such a bore without complaint): refuse it as the answer.
 Extended RequireWiderThanBore(const CalcSelections& selections, Ext D) {
@@ -55,35 +35,12 @@ Extended RequireWiderThanBore(const CalcSelections& selections, Ext D) {
   return D.value();
 }
 
-// The halving itself. After each step afterStep(n, x) is told the step's
-// number and the new middle, and ends the run with 0 by returning true.
-//
-// Once the bracket's ends are neighbouring extended values, the middle
-// rounds to one of them and the bracket can never narrow again: a precision
-// finer than that would halve for ever. The halving then ends with that
-// middle, the nearest value to the root there is. It is checked after the
-// precision, so every halving that ended before ends exactly as it did.
+// The halving of the spindle equation, told after each step as the
+// halving in bisection.h describes.
 template <typename AfterStep>
-Extended Bisect(const CalcSelections& selections, Extended J, Extended Eps, AfterStep afterStep) {
-  Ext lo = kBisectionLowerDiameter, hi = kBisectionUpperDiameter;
-  RequireRootInBracket(selections, lo, hi, J);
-  std::int64_t n = 0;
-  for (;;) {
-    ++n;
-    const Ext mid = (lo + hi) / 2;
-    const bool bracketAtResolution = mid == lo || mid == hi;
-    const Ext atLo = StiffnessResidual(selections, lo, J);
-    const Ext atMid = StiffnessResidual(selections, mid, J);
-    if (atLo * atMid >= 0) {
-      lo = mid;
-    } else {
-      hi = mid;
-    }
-    const Ext width = hi - lo;
-    if (afterStep(n, (lo + hi) / 2)) return 0;
-    if (Ext(Eps) > width) return RequireWiderThanBore(selections, mid);
-    if (bracketAtResolution) return RequireWiderThanBore(selections, mid);
-  }
+Extended BisectEquation(const CalcSelections& selections, Extended J, Extended Eps, AfterStep afterStep) {
+  return Bisect([&selections, J](Ext D) { return StiffnessResidual(selections, D, J); }, Eps, afterStep,
+                [&selections](Ext D) { return RequireWiderThanBore(selections, D); });
 }
 
 // The simple iteration itself, told after each step as the halving is.
@@ -113,12 +70,13 @@ auto CountAndCheckStop(std::int64_t* iterations) {
 }  // namespace
 
 Extended SolveBisection(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps) {
-  return Bisect(selections, J, Eps, [&progress](std::int64_t n, Ext x) { return ReportAndCheckStop(progress, n, x); });
+  return BisectEquation(selections, J, Eps,
+                        [&progress](std::int64_t n, Ext x) { return ReportAndCheckStop(progress, n, x); });
 }
 
 Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Extended Eps, std::int64_t* iterations) {
   *iterations = 0;
-  return Bisect(selections, J, Eps, [iterations](std::int64_t n, Ext) {
+  return BisectEquation(selections, J, Eps, [iterations](std::int64_t n, Ext) {
     *iterations = n;
     return false;
   });
@@ -130,7 +88,7 @@ Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& 
 
 Extended SolveBisectionUnreported(const CalcSelections& selections, Extended J, Extended Eps,
                                   std::int64_t* iterations) {
-  return Bisect(selections, J, Eps, CountAndCheckStop(iterations));
+  return BisectEquation(selections, J, Eps, CountAndCheckStop(iterations));
 }
 
 Extended SolveSimpleIterationUnreported(const CalcSelections& selections, Extended J, Extended Eps,

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdint>
 
+#include "model/bisection.h"
 #include "model/calc_selections.h"
 #include "model/solver_errors.h"
 #include "model/solver_progress.h"
@@ -16,10 +17,6 @@ namespace kord {
 
 // The solvers by their index in the window's list.
 enum Solver : int { kBisection = 0, kSimpleIteration = 1 };
-
-// The bisection's bracket, mm.
-inline constexpr int kBisectionLowerDiameter = 50;
-inline constexpr int kBisectionUpperDiameter = 150;
 
 // 1 = stop; any other value = go on. Reset by every run of the calculation
 // command, set by its Stop role, and by the command line's handler of SIGINT

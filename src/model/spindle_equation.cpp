@@ -3,31 +3,11 @@
 #include "model/bearing_table.h"
 #include "model/fault_flags.h"
 #include "model/interpolation.h"
+#include "model/nose_compliance.h"
 #include "number/number_text.h"
 
 namespace kord {
 namespace {
-
-constexpr Extended kPi = 3.14159265358979323846264338327950288L;
-
-// Integer power as the square of the square, each product rounded.
-template <typename Num>
-Num FourthPower(Num x) {
-  const Num square = x * x;
-  return square * square;
-}
-
-// The overhang a for diameter D; the rule jumps at 80 and 140 mm.
-template <typename Num>
-Num Overhang(Num D) {
-  Num a = D * Num(1.0L);
-  if (D < 80) {
-    a = Num(1.1L) * D;
-  } else if (D > 140) {
-    a = Num(0.8L) * D;
-  }
-  return a;
-}
 
 // What one evaluation reads from the selections, once at its start so that
 // the arithmetic after it compiles into one piece.
@@ -48,29 +28,15 @@ SelectionsRead ReadSelections(const CalcSelections& selections) {
           selections.InterpolationMethodIndex(), BoreDiameter(selections)};
 }
 
-// The formulas, written once: with Num = Ext every operation is checked, with
-// Num = Extended they run plain for the fast path. Both round identically.
-template <typename Num>
-Num InertiaOf(Extended boreDiameter, Num D) {
-  const Num bore = boreDiameter;
-  if (bore == 0) return FourthPower(D) * kPi / 64;
-  const Num outer = FourthPower(D);
-  return (outer - FourthPower(bore)) * kPi / 64;
-}
-
 template <typename Num>
 Num ResidualOf(const SelectionsRead& w, Num D, Num J) {
   const Num a = Overhang(D);
   const Num l = 3 * a;
-  const Num s = (a + l) * (a + l);
   const Num jA = SupportStiffnessOf(*w.front, w.frontCount, w.method, D);
   const Num jB = SupportStiffnessOf(*w.rear, w.rearCount, w.method, D);
   const Num I = InertiaOf(w.bore, D);
-
-  const Num front = s / (jA * (l * l));
-  const Num rear = (a * a) / (jB * (l * l));
-  const Num bending = (a * a) * (a + l) / (60000 * I);
-  return front + rear + bending - 1 / J;
+  const ComplianceTerms<Num> terms = NoseComplianceTerms(a, l, jA, jB, I);
+  return terms.front + terms.rear + terms.bending - 1 / J;
 }
 
 }  // namespace

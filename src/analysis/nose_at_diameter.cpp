@@ -1,0 +1,69 @@
+// The nose at one diameter, in checked arithmetic: a fault raises its error
+// instead of giving a figure.
+
+#include "analysis/analysis_texts.h"
+#include "analysis/design_analysis.h"
+#include "analysis/nose_terms.h"
+#include "model/bearing_table.h"
+#include "model/interpolation.h"
+
+namespace kord {
+
+Ext SupportStiffnessAt(const AnalysisInput& input, Support support, Ext D) {
+  const Arrangement arrangement = SupportArrangement(support, support == Support::Front ? input.front : input.rear);
+  return SupportStiffnessOf(input.bearings[static_cast<std::size_t>(arrangement.bearingType - 1)], arrangement.count,
+                            input.method, D);
+}
+
+Ext BendingFromModulus(Ext a, Ext l, Ext I, Extended elasticModulus) {
+  // E' = E/10 in daN/mm^2; the deflection in mm per daN, times 1000 for um.
+  const Ext modulus = Ext(elasticModulus) / 10;
+  return 1000 * (a * a) * (a + l) / (3 * modulus * I);
+}
+
+NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Extended elasticModulus, Ext D, Ext a) {
+  NoseAtDiameter nose;
+  const Ext l = 3 * a;
+  const Ext jA = SupportStiffnessAt(input, Support::Front, D);
+  const Ext jB = SupportStiffnessAt(input, Support::Rear, D);
+  const Ext I = InertiaOf(input.bore, D);
+  const ComplianceTerms<Ext> terms = NoseComplianceTerms(a, l, jA, jB, I);
+  const Ext compliance = terms.front + terms.rear + terms.bending;
+  const Ext bendingE = BendingFromModulus(a, l, I, elasticModulus);
+  const Ext complianceE = terms.front + terms.rear + bendingE;
+
+  nose.overhang = a.value();
+  nose.span = l.value();
+  nose.supports = {jA.value(), jB.value()};
+  nose.inertia = I.value();
+  nose.terms = {terms.front.value(), terms.rear.value(), terms.bending.value()};
+  nose.compliance = compliance.value();
+  nose.bendingFromModulus = bendingE.value();
+  nose.complianceWithModulus = complianceE.value();
+  if (compliance > 0) {
+    const Ext stiffness = 1 / compliance;
+    nose.stiffness.value = stiffness.value();
+    nose.marginPercent.value = ((stiffness / Ext(input.J) - 1) * 100).value();
+  } else {
+    nose.stiffness.reason = nose.marginPercent.reason = analysis_texts::kComplianceNotPositive;
+  }
+  if (complianceE > 0) {
+    nose.stiffnessWithModulus.value = (1 / complianceE).value();
+  } else {
+    nose.stiffnessWithModulus.reason = analysis_texts::kComplianceNotPositive;
+  }
+  return nose;
+}
+
+NoseAtDiameter NoseAt(const AnalysisInput& input, Extended elasticModulus, Extended D) {
+  return NoseWithOverhang(input, elasticModulus, D, Overhang(Ext(D)));
+}
+
+Extended ComplianceWithModulusAtSpan(const NoseAtDiameter& nose, Extended elasticModulus, Extended span) {
+  const Ext a = nose.overhang, l = span;
+  const ComplianceTerms<Ext> terms =
+      NoseComplianceTerms(a, l, Ext(nose.supports.front), Ext(nose.supports.rear), Ext(nose.inertia));
+  return (terms.front + terms.rear + BendingFromModulus(a, l, nose.inertia, elasticModulus)).value();
+}
+
+}  // namespace kord

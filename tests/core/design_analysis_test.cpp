@@ -1,0 +1,383 @@
+// The analysis of a completed run: the compliance taken apart, the bore
+// series, the bending from the elastic modulus, the optimal span, the
+// sensitivity and the stiffness-diameter curve.
+
+#include "analysis/design_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include "analysis/analysis_texts.h"
+#include "calculation/run_design.h"
+#include "io/bearing_file.h"
+#include "io/bearing_table_loader.h"
+#include "model/solvers.h"
+#include "number/number_text.h"
+#include "support/process_wide_values_guard.h"
+
+namespace kord {
+namespace {
+
+bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+Design ShippedDesign(std::string stiffness = "100", std::string precision = "0,000001") {
+  Design design;
+  design.bearings = ReadBearingFile(KORD_DATA_FILE);
+  design.stiffness = std::move(stiffness);
+  design.precision = std::move(precision);
+  return design;
+}
+
+class DesignAnalysisTest : public ::testing::Test {
+ protected:
+  void SetUp() override { DecimalSeparator = ','; }
+
+  // The analysis' input of a completed run of `design`.
+  static AnalysisInput RunAndRead(const Design& design) {
+    const DesignOutcome outcome = RunDesign(design, RunOptions{.tabulationFile = std::nullopt});
+    EXPECT_EQ(outcome.ending, RunEnding::kCompleted) << outcome.message;
+    return AnalysisInputOf(design, outcome);
+  }
+
+  // The same input without a run, for a diameter of the test's choosing.
+  static AnalysisInput InputOf(const Design& design, Extended diameter) {
+    AnalysisInput input;
+    input.bearings = BearingTableOf(design.bearings, ',');
+    input.rear = design.rear, input.front = design.front, input.method = design.method;
+    input.bore = ParseNumber(design.bore, ',');
+    input.J = ParseNumber(design.stiffness, ','), input.Eps = ParseNumber(design.precision, ',');
+    input.diameter = diameter;
+    return input;
+  }
+
+  testing::ProcessWideValuesGuard guard_;
+};
+
+// The shipped samples: type 1 at 50/100/150 mm is 25/45/60 daN/um, type 2
+// 60/110/150, type 3 100/220/330.
+constexpr Extended kShipped[3][3] = {{25, 45, 60}, {60, 110, 150}, {100, 220, 330}};
+
+// At the table's own diameters every method returns the samples, so the terms
+// have closed forms. With l = 3a: front = 16/(9 jA), rear = 1/(9 jB),
+// bending = 4a^3 / (60000 I), I = pi D^4 / 64; front/rear = 16 jB / jA.
+TEST_F(DesignAnalysisTest, BreakdownAtTheTableDiametersHasItsClosedForm) {
+  struct Case {
+    int rear, front, method, column;
+    Extended D, a, jA, jB;
+  };
+  const Case cases[] = {
+      {2, 3, kLagrange, 0, 50, 55, kShipped[2][0], kShipped[2][0]},
+      {2, 3, kNewton, 1, 100, 100, kShipped[2][1], kShipped[2][1]},
+      {2, 3, kPiecewiseLinear, 2, 150, 120, kShipped[2][2], kShipped[2][2]},
+      {0, 1, kLagrange, 1, 100, 100, 3 * kShipped[0][1], 2 * kShipped[0][1]},   // front 1,1,1; rear 1,1
+      {1, 2, kNewton, 2, 150, 120, 2 * kShipped[1][2], kShipped[1][2]},         // front 2,2; rear 2
+      {1, 0, kPiecewiseLinear, 0, 50, 55, 2 * kShipped[0][0], kShipped[1][0]},  // front 1,1; rear 2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "D=" << static_cast<double>(c.D) << " rear=" << c.rear
+                                      << " front=" << c.front);
+    Design design = ShippedDesign();
+    design.rear = c.rear;
+    design.front = c.front;
+    design.method = c.method;
+    const NoseAtDiameter nose = NoseAt(InputOf(design, c.D), kSteelElasticModulus, c.D);
+
+    const auto near = [](Extended actual, Extended expected) {
+      EXPECT_NEAR(static_cast<double>(actual / expected), 1.0, 1e-15) << static_cast<double>(actual);
+    };
+    near(nose.overhang, c.a);
+    near(nose.span, 3 * c.a);
+    EXPECT_EQ(nose.supports.front, c.jA);
+    EXPECT_EQ(nose.supports.rear, c.jB);
+    const Extended I = std::numbers::pi_v<long double> * c.D * c.D * c.D * c.D / 64;
+    near(nose.terms.front, 16 / (9 * c.jA));
+    near(nose.terms.rear, 1 / (9 * c.jB));
+    near(nose.terms.front / nose.terms.rear, 16 * c.jB / c.jA);
+    near(nose.terms.bending, 4 * c.a * c.a * c.a / (60000 * I));
+    near(nose.compliance, nose.terms.front + nose.terms.rear + nose.terms.bending);
+    near(*nose.stiffness.value, 1 / nose.compliance);
+    near(nose.bendingFromModulus, 1000 * 4 * c.a * c.a * c.a / (3 * 21000 * I));
+    near(*nose.stiffnessWithModulus.value, 1 / (nose.terms.front + nose.terms.rear + nose.bendingFromModulus));
+  }
+}
+
+// The analysis' own bisection of the unchanged equation is the solver's,
+// step for step: same bits, same count. And the equation with a modulus whose
+// bending equals the equation's own term (E' = 2·10^7 daN/mm^2) finds the
+// same diameter within the precision.
+TEST_F(DesignAnalysisTest, UnchangedEquationIsTheSolversOwn) {
+  struct Case {
+    int rear, front, method;
+    std::string stiffness, precision, bore;
+  };
+  const Case cases[] = {
+      {2, 3, kLagrange, "100", "0,000001", "0"},    {0, 0, kNewton, "40", "0,001", "20"},
+      {1, 2, kPiecewiseLinear, "75", "1E-30", "0"}, {2, 1, kLagrange, "60", "0,5", "35,5"},
+      {0, 3, kNewton, "60,25", "0,0001", "10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stiffness + " " + c.bore);
+    Design design = ShippedDesign(c.stiffness, c.precision);
+    design.rear = c.rear;
+    design.front = c.front;
+    design.method = c.method;
+    design.bore = c.bore;
+    const DesignOutcome outcome = RunDesign(design, RunOptions{.tabulationFile = std::nullopt});
+    ASSERT_EQ(outcome.ending, RunEnding::kCompleted) << outcome.message;
+    const DesignAnalysis analysis = AnalyseDesign(AnalysisInputOf(design, outcome));
+    ASSERT_TRUE(analysis.unchanged.diameter.Has()) << analysis.unchanged.diameter.reason;
+    EXPECT_TRUE(SameBits(*analysis.unchanged.diameter.value, outcome.diameter));
+    EXPECT_EQ(analysis.unchanged.iterations, outcome.iterations);
+
+    AnalysisSettings asEquation;
+    asEquation.elasticModulus = 2e8L;
+    const DesignAnalysis same = AnalyseDesign(AnalysisInputOf(design, outcome), asEquation);
+    ASSERT_TRUE(same.diameterWithModulus.diameter.Has()) << same.diameterWithModulus.diameter.reason;
+    EXPECT_LE(std::fabs(*same.diameterWithModulus.diameter.value - outcome.diameter),
+              std::max<Extended>(2 * outcome.Eps, 1e-12L));
+  }
+}
+
+// Typing the found diameter as the accepted one gives the required stiffness
+// back (a margin of about 0); the series' size gives a positive margin.
+TEST_F(DesignAnalysisTest, MarginAtTheFoundDiameterIsAboutZero) {
+  const AnalysisInput input = RunAndRead(ShippedDesign("100", "1E-12"));
+  AnalysisSettings settings;
+  settings.acceptedDiameter = input.diameter;
+  const DesignAnalysis atFound = AnalyseDesign(input, settings);
+  ASSERT_TRUE(atFound.nose.Has()) << atFound.nose.reason;
+  EXPECT_NEAR(static_cast<double>(*atFound.nose.value->marginPercent.value), 0.0, 1e-6);
+  EXPECT_NEAR(static_cast<double>(*atFound.nose.value->stiffness.value), 100.0, 1e-6);
+
+  const DesignAnalysis atSeries = AnalyseDesign(input);
+  ASSERT_TRUE(atSeries.accepted.Has());
+  EXPECT_EQ(*atSeries.accepted.value, *atSeries.seriesDiameter.value);
+  EXPECT_GE(*atSeries.accepted.value, input.diameter);
+  EXPECT_GT(*atSeries.nose.value->marginPercent.value, 0);
+}
+
+TEST(BoreSeries, RoundsUpToTheNextBearingBore) {
+  const Extended above110 = std::nextafter(110.0L, 200.0L);
+  const Extended below85 = std::nextafter(85.0L, 0.0L);
+  struct Case {
+    Extended D;
+    std::optional<Extended> size;
+  };
+  const Case cases[] = {
+      {-5, std::nullopt}, {0, std::nullopt}, {0.001L, 5},   {5, 5},     {5.000001L, 10},           {below85, 85},
+      {85, 85},           {86, 90},          {109.9L, 110}, {110, 110}, {above110, 120},           {149.5L, 150},
+      {150, 150},         {150.0001L, 160},  {195, 200},    {200, 200}, {200.0001L, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NextBoreSize(c.D), c.size) << static_cast<double>(c.D);
+  }
+}
+
+TEST(PrecisionDecimals, CountsTheDigitsThePrecisionAsksFor) {
+  const std::pair<const char*, int> cases[] = {{"5", 0},      {"1", 0},      {"0,5", 1},    {"0,1", 1},
+                                               {"0,01", 2},   {"0,001", 3},  {"0,0005", 4}, {"1E-6", 6},
+                                               {"1E-12", 12}, {"1E-30", 12}, {"-1", 12}};
+  for (const auto& [text, decimals] : cases) {
+    EXPECT_EQ(PrecisionDecimals(ParseNumber(text, ',')), decimals) << text;
+  }
+}
+
+TEST_F(DesignAnalysisTest, RefusesWhatIsNoAcceptedDiameterOrModulus) {
+  struct Case {
+    const char* text;
+    Extended bore;
+    const char* message;  // nullptr: accepted
+  };
+  const Case diameters[] = {
+      {"85", 0, nullptr},
+      {"20,5", 20, nullptr},
+      {"abc", 0, "abc"},
+      {"0", 0, analysis_texts::kAcceptedNotPositive},
+      {"-5", 0, analysis_texts::kAcceptedNotPositive},
+      {"20", 20, analysis_texts::kAcceptedWithinBore},
+      {"10", -30, analysis_texts::kAcceptedWithinBore},
+  };
+  for (const Case& c : diameters) {
+    SCOPED_TRACE(c.text);
+    if (!c.message) {
+      EXPECT_EQ(ParseAcceptedDiameter(c.text, c.bore), ParseNumber(c.text, ','));
+      continue;
+    }
+    try {
+      ParseAcceptedDiameter(c.text, c.bore);
+      ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+      EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
+    }
+  }
+  EXPECT_EQ(ParseElasticModulus("2,1E5"), 210000);
+  for (const char* text : {"0", "-1", "x", ""}) {
+    EXPECT_THROW(ParseElasticModulus(text), Error) << text;
+  }
+}
+
+// The minimum by brute force: the compliance on a fine logarithmic grid of
+// spans, then narrowed by golden sections around the best point.
+Extended BruteForceMinimum(const NoseAtDiameter& nose, Extended E, Extended* at) {
+  const auto f = [&](Extended l) { return ComplianceWithModulusAtSpan(nose, E, l); };
+  const Extended a = nose.overhang;
+  Extended best = f(a), bestL = a;
+  constexpr int kSteps = 200000;
+  for (int i = 0; i <= kSteps; ++i) {
+    const Extended l = a * std::pow(10.0L, -2.0L + 6.0L * i / kSteps);  // a/100 .. 10^4 a
+    const Extended value = f(l);
+    if (value < best) best = value, bestL = l;
+  }
+  Extended lo = bestL * (1 - 1e-4L), hi = bestL * (1 + 1e-4L);
+  const Extended r = (std::sqrt(5.0L) - 1) / 2;
+  for (int i = 0; i < 200; ++i) {
+    const Extended x1 = hi - r * (hi - lo), x2 = lo + r * (hi - lo);
+    if (f(x1) < f(x2))
+      hi = x2;
+    else
+      lo = x1;
+  }
+  *at = (lo + hi) / 2;
+  return f(*at);
+}
+
+TEST_F(DesignAnalysisTest, OptimalSpanMatchesBruteForce) {
+  struct Case {
+    int rear, front, method;
+    Extended D, E;
+    std::string bore;
+  };
+  const Case cases[] = {
+      {2, 3, kLagrange, 85, kSteelElasticModulus, "0"},
+      {0, 0, kNewton, 60, kSteelElasticModulus, "20"},
+      {1, 2, kPiecewiseLinear, 145, 70000, "0"},
+      {2, 1, kLagrange, 110, 2e8L, "50"},
+      {0, 3, kNewton, 50, 1000, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "D=" << static_cast<double>(c.D) << " E=" << static_cast<double>(c.E));
+    Design design = ShippedDesign();
+    design.rear = c.rear;
+    design.front = c.front;
+    design.method = c.method;
+    design.bore = c.bore;
+    const NoseAtDiameter nose = NoseAt(InputOf(design, c.D), c.E, c.D);
+    const Figure<OptimalSpan> span = FindOptimalSpan(nose, c.E);
+    ASSERT_TRUE(span.Has()) << span.reason;
+
+    Extended bruteL = 0;
+    const Extended bruteMin = BruteForceMinimum(nose, c.E, &bruteL);
+    EXPECT_LE(span.value->compliance, bruteMin * (1 + 1e-15L));
+    EXPECT_NEAR(static_cast<double>(span.value->span / bruteL), 1.0, 1e-5);
+    EXPECT_NEAR(static_cast<double>(span.value->ratio), static_cast<double>(span.value->span / nose.overhang), 1e-15);
+    // l = 3a is never better than the optimum, and its compliance is the nose's.
+    EXPECT_GE(span.value->excessPercent, 0);
+    EXPECT_NEAR(static_cast<double>(span.value->complianceAt3a / nose.complianceWithModulus), 1.0, 1e-15);
+  }
+}
+
+TEST_F(DesignAnalysisTest, OptimalSpanNeedsStiffSupports) {
+  AnalysisInput input = RunAndRead(ShippedDesign());
+  input.bearings[2].J2 = -220;  // type 3 at 100 mm: a support that pushes back the wrong way
+  const NoseAtDiameter nose = NoseAt(input, kSteelElasticModulus, 100);
+  const Figure<OptimalSpan> span = FindOptimalSpan(nose, kSteelElasticModulus);
+  EXPECT_FALSE(span.Has());
+  EXPECT_EQ(span.reason, analysis_texts::kSupportNotStiff);
+}
+
+// Stiffer bearings never need a thicker spindle; scaling the supports is
+// scaling the bearing samples, which a run of its own confirms.
+TEST_F(DesignAnalysisTest, SensitivityIsARunWithStifferBearings) {
+  Design design = ShippedDesign("40", "1E-9");
+  design.rear = 1;   // type 2
+  design.front = 0;  // type 1, two of them
+  const AnalysisInput input = RunAndRead(design);
+  const DesignAnalysis analysis = AnalyseDesign(input);
+
+  const auto scaled = [&](int type) {
+    Design stiffer = design;
+    for (int column = 0; column < 3; ++column) {
+      stiffer.bearings[static_cast<std::size_t>(3 * (type - 1) + column)] =
+          FormatNumber(ParseNumber(design.bearings[static_cast<std::size_t>(3 * (type - 1) + column)]) * 1.1L);
+    }
+    return stiffer;
+  };
+  Design both = scaled(1);
+  both.bearings = [&] {
+    BearingFileLines lines = both.bearings;
+    const BearingFileLines rear = scaled(2).bearings;
+    for (std::size_t i = 3; i < 6; ++i) lines[i] = rear[i];
+    return lines;
+  }();
+  const Design expected[] = {scaled(1), scaled(2), both};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const SensitivityRow& row = analysis.sensitivity[i];
+    ASSERT_TRUE(row.change.Has()) << row.change.reason;
+    EXPECT_LT(*row.change.value, 0);
+    const Extended runDiameter = RunAndRead(expected[i]).diameter;
+    EXPECT_NEAR(static_cast<double>(*row.again.diameter.value), static_cast<double>(runDiameter), 1e-8);
+  }
+  EXPECT_LT(*analysis.sensitivity[2].change.value, *analysis.sensitivity[0].change.value);
+  EXPECT_LT(*analysis.sensitivity[2].change.value, *analysis.sensitivity[1].change.value);
+}
+
+// The curve follows the overhang rule of each interval up to its ends, so at
+// 80 and 140 mm it has two values; elsewhere it is 1/compliance at D.
+TEST_F(DesignAnalysisTest, CurveJumpsWhereTheOverhangRuleDoes) {
+  const AnalysisInput input = RunAndRead(ShippedDesign());
+  const DesignAnalysis analysis = AnalyseDesign(input);
+  ASSERT_EQ(analysis.curve.size(), 3u);
+  EXPECT_EQ(analysis.curve[0].size(), 31u);
+  EXPECT_EQ(analysis.curve[1].size(), 61u);
+  EXPECT_EQ(analysis.curve[2].size(), 11u);
+  EXPECT_EQ(analysis.curve[0].front().diameter, 50);
+  EXPECT_EQ(analysis.curve[2].back().diameter, 150);
+  for (std::size_t piece = 0; piece + 1 < 3; ++piece) {
+    const CurvePoint& left = analysis.curve[piece].back();
+    const CurvePoint& right = analysis.curve[piece + 1].front();
+    EXPECT_EQ(left.diameter, right.diameter);
+    // A shorter overhang on the right: a stiffer nose.
+    EXPECT_LT(*left.stiffness, *right.stiffness);
+    EXPECT_LT(*left.stiffnessWithModulus, *right.stiffnessWithModulus);
+  }
+  for (const CurvePiece& piece : analysis.curve) {
+    for (std::size_t i = 1; i + 1 < piece.size(); ++i) {
+      const NoseAtDiameter nose = NoseAt(input, kSteelElasticModulus, piece[i].diameter);
+      EXPECT_TRUE(SameBits(*piece[i].stiffness, *nose.stiffness.value)) << static_cast<double>(piece[i].diameter);
+      EXPECT_TRUE(SameBits(*piece[i].stiffnessWithModulus, *nose.stiffnessWithModulus.value));
+    }
+  }
+}
+
+// What the analysis says when a figure cannot be had: a found diameter
+// beyond the series, a stiffness the bending from E does not reach, a bore
+// the curve cannot pass.
+TEST_F(DesignAnalysisTest, SaysWhyAFigureIsMissing) {
+  AnalysisInput input = RunAndRead(ShippedDesign("100"));
+  input.diameter = 250;  // as a simple iteration may end
+  const DesignAnalysis beyond = AnalyseDesign(input);
+  EXPECT_EQ(beyond.accepted.reason, analysis_texts::kAboveSeries);
+  EXPECT_EQ(beyond.nose.reason, analysis_texts::kAboveSeries);
+  EXPECT_EQ(beyond.optimalSpan.reason, analysis_texts::kAboveSeries);
+  EXPECT_TRUE(beyond.unchanged.diameter.Has());
+
+  AnalysisSettings soft;
+  soft.elasticModulus = 1;  // rubber
+  const DesignAnalysis rubber = AnalyseDesign(input, soft);
+  EXPECT_EQ(rubber.diameterWithModulus.diameter.reason, kNotReachedBelowUpper);
+
+  Design bored = ShippedDesign("20");
+  bored.bore = "60";
+  const DesignAnalysis withBore = AnalyseDesign(InputOf(bored, 90));
+  EXPECT_FALSE(withBore.curve[0].front().stiffness.has_value());  // D = 50 is inside the bore
+  EXPECT_TRUE(withBore.curve[1].back().stiffness.has_value());
+}
+
+}  // namespace
+}  // namespace kord
