@@ -3,18 +3,14 @@
 
 #include "cli/number_text_with_point.h"
 #include "cli/result_writer.h"
+#include "io/csv_field.h"
 #include "number/number_text.h"
 
 namespace cli {
 
 namespace {
 
-std::string Field(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
+using kord::CsvField;
 
 class Csv : public ResultWriter {
  public:
@@ -25,11 +21,11 @@ class Csv : public ResultWriter {
     std::string line;
     for (const std::string& text : {WithPoint(row.stiffness), WithPoint(row.precision), row.rear, row.front,
                                     WithPoint(row.bore), row.method, row.solver}) {
-      line += Field(text) + ",";
+      line += CsvField(text) + ",";
     }
     line += (row.diameter ? kord::FormatNumber(*row.diameter, '.') : "") + ",";
     line += (row.iterations ? kord::IntToStr(*row.iterations) : "") + ",";
-    line += Field(row.error.value_or("")) + "\r\n";
+    line += CsvField(row.error.value_or("")) + "\r\n";
     out_.Write(line);
   }
 

@@ -36,4 +36,13 @@ std::string FormatNumber(Extended value, char separator);
 
 std::string IntToStr(std::int64_t n);
 
+// Value to text with `decimals` digits after the separator, rounded to
+// nearest; a value that rounds to zero is written without a sign.
+std::string FormatFixed(Extended value, int decimals, char separator = DecimalSeparator);
+
+// Value to text with `digits` significant digits: fixed notation for
+// 1E-4 <= |value| < 1E15 (trailing zeros kept, so a column of figures
+// lines up), scientific ("1,235E-07") otherwise.
+std::string FormatSignificant(Extended value, int digits, char separator = DecimalSeparator);
+
 }  // namespace kord

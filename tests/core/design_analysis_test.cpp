@@ -12,6 +12,7 @@
 #include <numbers>
 #include <string>
 
+#include "analysis/analysis_rows.h"
 #include "analysis/analysis_texts.h"
 #include "calculation/run_design.h"
 #include "io/bearing_file.h"
@@ -377,6 +378,58 @@ TEST_F(DesignAnalysisTest, SaysWhyAFigureIsMissing) {
   const DesignAnalysis withBore = AnalyseDesign(InputOf(bored, 90));
   EXPECT_FALSE(withBore.curve[0].front().stiffness.has_value());  // D = 50 is inside the bore
   EXPECT_TRUE(withBore.curve[1].back().stiffness.has_value());
+}
+
+// The texts every view shows: numbers in the separator asked for, reasons
+// where a figure is missing, and one RFC 4180 table for export.
+TEST_F(DesignAnalysisTest, RowsAndCsvSayTheSameFigures) {
+  const AnalysisInput input = RunAndRead(ShippedDesign("100", "0,001"));
+  AnalysisSettings settings;
+  settings.elasticModulus = 2e8L;  // steel's bending does not reach 100 daN/um below 150 mm
+  const DesignAnalysis analysis = AnalyseDesign(input, settings);
+  const std::vector<AnalysisRow> rows = AnalysisRows(analysis, ',');
+  const auto find = [&rows](const std::string& quantity) {
+    for (const AnalysisRow& row : rows) {
+      if (row.quantity == quantity) return row;
+    }
+    ADD_FAILURE() << quantity;
+    return AnalysisRow{};
+  };
+  EXPECT_EQ(find("Принятый диаметр").value, FormatFixed(*analysis.accepted.value, 3, ','));
+  EXPECT_EQ(find("Принятый диаметр").value.find(','), find("Принятый диаметр").value.size() - 4);
+  EXPECT_EQ(find("Найденный диаметр").value, FormatNumber(input.diameter, ','));
+  EXPECT_EQ(SectionTitle(AnalysisSection::kBreakdown, analysis, ','),
+            "Податливость на конце шпинделя при D = " + find("Принятый диаметр").value + " мм");
+  for (const AnalysisRow& row : rows) EXPECT_TRUE(row.isNumber) << row.quantity << ": " << row.value;
+
+  const std::string csv = AnalysisCsvText(analysis);
+  EXPECT_EQ(csv.rfind("раздел,величина,значение,единица\r\n", 0), 0u);
+  EXPECT_NE(csv.find("Принятый диаметр,Принятый диаметр," + FormatFixed(*analysis.accepted.value, 3, '.') + ",мм\r\n"),
+            std::string::npos);
+  EXPECT_NE(csv.find(",J при D = 80 мм (слева),"), std::string::npos);
+  // Every line has its four fields: quoted commas do not count.
+  std::size_t lines = 0;
+  for (std::size_t start = 0; start < csv.size();) {
+    const std::size_t end = csv.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    int fields = 1;
+    bool quoted = false;
+    for (std::size_t i = start; i < end; ++i) {
+      if (csv[i] == '"') quoted = !quoted;
+      if (csv[i] == ',' && !quoted) ++fields;
+    }
+    EXPECT_EQ(fields, 4) << csv.substr(start, end - start);
+    ++lines;
+    start = end + 2;
+  }
+  EXPECT_EQ(lines, 1 + rows.size() + 2 * (31 + 61 + 11));
+  EXPECT_EQ(CurveRows(analysis, ',').size(), 31u + 61 + 11);
+
+  AnalysisInput beyond = input;
+  beyond.diameter = 250;
+  for (const AnalysisRow& row : AnalysisRows(AnalyseDesign(beyond), ',')) {
+    if (row.section == AnalysisSection::kBreakdown) EXPECT_EQ(row.value, analysis_texts::kAboveSeries);
+  }
 }
 
 }  // namespace

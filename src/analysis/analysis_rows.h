@@ -1,0 +1,56 @@
+#pragma once
+// The analysis as text: every figure with its name and unit, in the order the
+// «Анализ» page, the report and the command line show them. One place for
+// the words and the number formats, so that all of them say the same.
+//
+// Diameters and spans have the digits the run's precision asks for;
+// stiffnesses and compliances five significant digits; shares and margins
+// one decimal. A figure that cannot be had shows its reason instead.
+
+#include <string>
+#include <vector>
+
+#include "analysis/design_analysis.h"
+#include "number/number_text.h"
+
+namespace kord {
+
+enum class AnalysisSection {
+  kAccepted,     // 1. the accepted diameter and what it reaches
+  kBreakdown,    // 2. the compliance taken apart
+  kModulus,      // 3. the bending from the elastic modulus
+  kSpan,         // 4. the optimal span
+  kSensitivity,  // 5. stiffer bearings
+  kCurve,        // 6. the stiffness-diameter curve, point by point
+};
+
+// The section's title; for the breakdown, `analysis` names the diameter.
+std::string SectionTitle(AnalysisSection section, const DesignAnalysis& analysis, char separator = DecimalSeparator);
+
+struct AnalysisRow {
+  AnalysisSection section;
+  std::string quantity;
+  std::string value;  // a number with the separator asked for, or the reason there is none
+  std::string unit;
+  bool isNumber = false;  // false: `value` is a reason
+};
+
+// Sections 1 to 5.
+std::vector<AnalysisRow> AnalysisRows(const DesignAnalysis& analysis, char separator = DecimalSeparator);
+
+// Section 6 as a table of its own: the diameter, the stiffness and the
+// stiffness with the bending from E, one row per point. At 80 and 140 mm the
+// curve jumps: each has two rows, the piece on the left first. A point with
+// no stiffness has an empty cell.
+inline constexpr const char* kCurveHeader[] = {"D, мм", "J, даН/мкм", "J с изгибом по E, даН/мкм"};
+std::vector<std::vector<std::string>> CurveRows(const DesignAnalysis& analysis, char separator = DecimalSeparator);
+
+// One line on what the check of section 3 is.
+extern const char kModulusCheckNote[];
+
+// Sections 1 to 6 as one RFC 4180 table (CR LF, a header row, numbers with a
+// point): section, quantity, value, unit; the curve's points as rows
+// "J при D = 80 мм (слева)".
+std::string AnalysisCsvText(const DesignAnalysis& analysis);
+
+}  // namespace kord
