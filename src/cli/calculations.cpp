@@ -1,7 +1,9 @@
 #include "cli/calculations.h"
 
+#include "analysis/design_analysis.h"
 #include "calculation/run_design.h"
 #include "calculation/stiffness_sweep.h"
+#include "cli/analysis_options.h"
 #include "cli/cli_texts.h"
 #include "cli/stop_signals.h"
 #include "cli/tabulation_output.h"
@@ -43,8 +45,18 @@ kord::DesignOutcome RunAndTell(const kord::Design& design, const Options& option
 }  // namespace
 
 int CalculateOne(const kord::Design& design, const Options& options, ResultWriter& writer) {
+  // Refused before the run, as every usage error is.
+  const std::optional<kord::AnalysisSettings> settings =
+      options.analysis ? std::optional(AnalysisSettingsOf(options, design)) : std::nullopt;
   const kord::DesignOutcome outcome = RunAndTell(design, options, kord::RunComparison::kNever);
-  writer.Write(RowOfRun(design, outcome));
+  const ResultRow row = RowOfRun(design, outcome);
+  // A run without a diameter has nothing to analyse: its output is as
+  // without the analysis.
+  if (settings && outcome.ending == kord::RunEnding::kCompleted) {
+    writer.WriteWithAnalysis(row, kord::AnalyseDesign(kord::AnalysisInputOf(design, outcome), *settings));
+  } else {
+    writer.Write(row);
+  }
   writer.Finish();
   return outcome.ending == kord::RunEnding::kCompleted ? kAllFoundStatus : kNotFoundStatus;
 }

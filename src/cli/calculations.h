@@ -1,6 +1,6 @@
 #pragma once
 // The three things the program calculates, each returning the exit status:
-// one run of the design, the comparison of the support arrangements after
+// one run of the design (with its analysis when asked), the comparison of the support arrangements after
 // it, or a sweep over required stiffnesses. The results go to the writer;
 // why a run found nothing goes to standard error as the window says it.
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "number/errors.h"
+
 namespace cli_texts {
 
 inline constexpr const char* kProgram = "kordmavren-calc";
@@ -73,6 +75,13 @@ inline constexpr const char* kTooManyValues = "--sweep-stiffness: значени
 inline std::string NotTogether(const std::string& first, const std::string& second) {
   return "параметры " + first + " и " + second + " нельзя задать вместе.";
 }
+inline std::string OnlyWithAnalysis(const std::string& option) {
+  return "параметр " + option + " задается только вместе с --analysis.";
+}
+// A number the analysis does not take; `message` is the analysis' own.
+inline std::string ValueRefused(const std::string& option, const std::string& message) {
+  return option + ": " + kord::WithFullStop(message);
+}
 inline constexpr const char* kNoStiffnessGiven =
     "не задана жесткость: нужен --stiffness или --sweep-stiffness, или проект с жесткостью.";
 inline constexpr const char* kNoPrecisionGiven = "не задана точность: нужен --precision или проект с точностью.";
@@ -118,14 +127,28 @@ inline constexpr const char* kHelp = R"(Использование: kordmavren-c
                        (вместо --stiffness); без таблицы невязки и сравнения
   --tabulation FILE    записать таблицу невязки расчета в FILE в формате
                        KordMavren.out (без этого параметра файлы не пишутся)
+  --analysis           после результата — анализ расчета: принятый диаметр,
+                       податливость по частям, изгиб по модулю упругости,
+                       оптимальный пролет, подшипники на 10 % жестче,
+                       жесткость от диаметра; только для одного расчета (без
+                       --compare и --sweep-stiffness); расчет без результата
+                       анализа не дает
+  --accepted-diameter D
+                       принятый диаметр для анализа, мм, больше диаметра
+                       отверстия (по умолчанию ближайший больший из ряда
+                       диаметров отверстий подшипников)
+  --elastic-modulus E  модуль упругости для анализа, МПа (по умолчанию 210000)
 
 Вывод:
   --format text        по-русски, как в окне (по умолчанию)
   --format csv         RFC 4180, строка заголовка, числа с точкой; столбцы
                        stiffness,precision,rear,front,bore,method,solver,
                        diameter,iterations,error
+                       (с --analysis — таблица анализа: раздел,величина,
+                       значение,единица)
   --format json        объект для одного расчета, массив объектов для
                        --compare и --sweep-stiffness; с теми же ключами
+                       (с --analysis у объекта еще ключи analysis и curve)
   --help               показать эту справку
   --version            показать версию программы
 Значение параметра пишется после пробела или после «=»; «--» заканчивает

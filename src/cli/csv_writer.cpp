@@ -1,6 +1,7 @@
 // RFC 4180: CR LF line ends, a header row, a field with a comma, a quote or
 // a line end in quotes with its quotes doubled; numbers with a point.
 
+#include "analysis/analysis_rows.h"
 #include "cli/number_text_with_point.h"
 #include "cli/result_writer.h"
 #include "io/csv_field.h"
@@ -14,10 +15,9 @@ using kord::CsvField;
 
 class Csv : public ResultWriter {
  public:
-  explicit Csv(StandardOutput& out) : out_(out) {
-    out_.Write("stiffness,precision,rear,front,bore,method,solver,diameter,iterations,error\r\n");
-  }
+  explicit Csv(StandardOutput& out) : out_(out) {}
   void Write(const ResultRow& row) override {
+    Header();
     std::string line;
     for (const std::string& text : {WithPoint(row.stiffness), WithPoint(row.precision), row.rear, row.front,
                                     WithPoint(row.bore), row.method, row.solver}) {
@@ -28,9 +28,25 @@ class Csv : public ResultWriter {
     line += CsvField(row.error.value_or("")) + "\r\n";
     out_.Write(line);
   }
+  // The analysis' table is a table of its own, with the found diameter in it.
+  void WriteWithAnalysis(const ResultRow&, const kord::DesignAnalysis& analysis) override {
+    out_.Write(kord::AnalysisCsvText(analysis));
+    written_ = true;
+  }
+  // A sweep stopped before its first value still has its header.
+  void Finish() override { Header(); }
 
  private:
+  // Written with the first row, since a table of the analysis has a header
+  // of its own.
+  void Header() {
+    if (written_) return;
+    out_.Write("stiffness,precision,rear,front,bore,method,solver,diameter,iterations,error\r\n");
+    written_ = true;
+  }
+
   StandardOutput& out_;
+  bool written_ = false;
 };
 
 }  // namespace

@@ -1,62 +1,42 @@
 // One object a result, in an array for the comparison and the sweep. The
 // diameter is a JSON number written from its text, never through a double,
-// so that it has exactly the window's digits.
+// so that it has exactly the window's digits. With --analysis the one
+// object also holds the analysis of its run.
 
+#include "cli/analysis_output.h"
+#include "cli/json_text.h"
 #include "cli/number_text_with_point.h"
 #include "cli/result_writer.h"
-#include "io/utf8_text.h"
 #include "number/number_text.h"
 
 namespace cli {
 
 namespace {
 
-// A JSON string. A message may quote a file's bytes that are not UTF-8:
-// each such byte becomes U+FFFD, as JSON must be UTF-8.
-std::string String(std::string_view text) {
-  std::string json = "\"";
-  while (!text.empty()) {
-    const std::size_t bad = kord::FirstInvalidUtf8(text);
-    const std::string_view good = text.substr(0, bad);
-    for (const char c : good) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (c == '"' || c == '\\') {
-        json += '\\';
-        json += c;
-      } else if (byte < 0x20) {
-        static constexpr char kHex[] = "0123456789abcdef";
-        json += "\\u00";
-        json += kHex[byte >> 4];
-        json += kHex[byte & 0xF];
-      } else {
-        json += c;
-      }
-    }
-    if (bad == std::string_view::npos) break;
-    json += "\xEF\xBF\xBD";
-    text.remove_prefix(bad + 1);
-  }
-  return json + "\"";
-}
-
-std::string Object(const ResultRow& row) {
-  std::string json = "{\"stiffness\": " + String(WithPoint(row.stiffness));
-  json += ", \"precision\": " + String(WithPoint(row.precision));
-  json += ", \"rear\": " + String(row.rear);
-  json += ", \"front\": " + String(row.front);
-  json += ", \"bore\": " + String(WithPoint(row.bore));
-  json += ", \"method\": " + String(row.method);
-  json += ", \"solver\": " + String(row.solver);
+// The fields of a result, without the braces.
+std::string Fields(const ResultRow& row) {
+  std::string json = "\"stiffness\": " + JsonString(WithPoint(row.stiffness));
+  json += ", \"precision\": " + JsonString(WithPoint(row.precision));
+  json += ", \"rear\": " + JsonString(row.rear);
+  json += ", \"front\": " + JsonString(row.front);
+  json += ", \"bore\": " + JsonString(WithPoint(row.bore));
+  json += ", \"method\": " + JsonString(row.method);
+  json += ", \"solver\": " + JsonString(row.solver);
   json += ", \"diameter\": " + (row.diameter ? kord::FormatNumber(*row.diameter, '.') : std::string("null"));
   json += ", \"iterations\": " + (row.iterations ? kord::IntToStr(*row.iterations) : std::string("null"));
-  json += ", \"error\": " + (row.error ? String(*row.error) : std::string("null"));
-  return json + "}";
+  json += ", \"error\": " + (row.error ? JsonString(*row.error) : std::string("null"));
+  return json;
 }
+
+std::string Object(const ResultRow& row) { return "{" + Fields(row) + "}"; }
 
 class One : public ResultWriter {
  public:
   explicit One(StandardOutput& out) : out_(out) {}
   void Write(const ResultRow& row) override { out_.Write(Object(row) + "\n"); }
+  void WriteWithAnalysis(const ResultRow& row, const kord::DesignAnalysis& analysis) override {
+    out_.Write("{" + Fields(row) + ", " + AnalysisJsonFields(analysis) + "}\n");
+  }
 
  private:
   StandardOutput& out_;

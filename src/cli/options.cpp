@@ -8,6 +8,7 @@
 
 #include "calculation/design_file.h"
 #include "calculation/design_file_texts.h"
+#include "cli/analysis_options.h"
 #include "cli/cli_texts.h"
 #include "cli/number_option.h"
 #include "cli/usage_error.h"
@@ -66,6 +67,11 @@ const std::map<std::string, OptionKind>& KnownOptions() {
       {"--data", {true, [](Options& o, auto&, auto& v) { o.dataFile = v; }}},
       {"--compare", {false, [](Options& o, auto&, auto&) { o.compare = true; }}},
       {"--sweep-stiffness", {true, [](Options& o, auto&, auto& v) { o.sweep = ParseRange(v); }}},
+      {"--analysis", {false, [](Options& o, auto&, auto&) { o.analysis = true; }}},
+      {"--accepted-diameter",
+       {true, [](Options& o, auto& n, auto& v) { o.acceptedDiameter = AcceptedDiameterOption(n, v); }}},
+      {"--elastic-modulus",
+       {true, [](Options& o, auto& n, auto& v) { o.elasticModulus = ElasticModulusOption(n, v); }}},
       {"--tabulation", {true, [](Options& o, auto&, auto& v) { o.tabulationFile = v; }}},
       {"--format",
        {true, [](Options& o, auto& n, auto& v) { o.format = static_cast<Format>(ListIndex(n, v, kFormatWords)); }}},
@@ -77,6 +83,10 @@ const std::map<std::string, OptionKind>& KnownOptions() {
 
 void RefuseTogether(bool both, const char* first, const char* second) {
   if (both) throw UsageError(cli_texts::NotTogether(first, second));
+}
+
+void RefuseWithoutAnalysis(const Options& options, bool given, const char* option) {
+  if (given && !options.analysis) throw UsageError(cli_texts::OnlyWithAnalysis(option));
 }
 
 }  // namespace
@@ -124,6 +134,12 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   RefuseTogether(options.stiffness.has_value() && sweep, "--stiffness", "--sweep-stiffness");
   RefuseTogether(options.compare && sweep, "--compare", "--sweep-stiffness");
   RefuseTogether(options.tabulationFile.has_value() && sweep, "--tabulation", "--sweep-stiffness");
+  // The analysis is of one run: a sweep has many, and the comparison's
+  // pairs are runs of other designs.
+  RefuseTogether(options.analysis && sweep, "--analysis", "--sweep-stiffness");
+  RefuseTogether(options.analysis && options.compare, "--analysis", "--compare");
+  RefuseWithoutAnalysis(options, options.acceptedDiameter.has_value(), "--accepted-diameter");
+  RefuseWithoutAnalysis(options, options.elasticModulus.has_value(), "--elastic-modulus");
   return options;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "analysis/design_analysis.h"
 #include "cli/options.h"
 #include "cli/result_row.h"
 #include "cli/standard_output.h"
@@ -18,6 +19,8 @@ class ResultWriter {
  public:
   virtual ~ResultWriter() = default;
   virtual void Write(const ResultRow& row) = 0;
+  // Instead of Write: the one run's result with the analysis made from it.
+  virtual void WriteWithAnalysis(const ResultRow& row, const kord::DesignAnalysis&) { Write(row); }
   // After the last result (there may be none).
   virtual void Finish() {}
 };

@@ -4,23 +4,15 @@
 #include <array>
 #include <vector>
 
+#include "cli/analysis_output.h"
 #include "cli/cli_texts.h"
 #include "cli/result_writer.h"
+#include "cli/text_columns.h"
 #include "number/number_text.h"
 
 namespace cli {
 
 namespace {
-
-// Characters, not bytes: the columns hold Cyrillic.
-std::size_t Width(const std::string& text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-std::string Padded(const std::string& text, std::size_t width) {
-  return text + std::string(width - std::min(width, Width(text)), ' ');
-}
 
 class OneResult : public ResultWriter {
  public:
@@ -30,6 +22,10 @@ class OneResult : public ResultWriter {
     if (!row.diameter) return;
     out_.Write(std::string(cli_texts::kDiameterCaption) + ": " + kord::FormatNumber(*row.diameter) + "\n");
     out_.Write(std::string(cli_texts::kIterationsCaption) + ": " + kord::IntToStr(row.iterations.value_or(0)) + "\n");
+  }
+  void WriteWithAnalysis(const ResultRow& row, const kord::DesignAnalysis& analysis) override {
+    Write(row);
+    out_.Write("\n" + AnalysisText(analysis));
   }
 
  private:

@@ -1,30 +1,45 @@
 // Figures for reading rather than for calculating again: a fixed number of
-// decimals, or of significant digits. The C library rounds the decimal
+// decimals, or of significant digits. std::to_chars rounds the decimal
 // digits correctly (to nearest, ties to even on the exact binary value),
-// which is all these need; only the separator is the program's.
+// which is all these need, and writes a point whatever the C library's
+// locale: the window and the command line set LC_NUMERIC from the user's
+// settings, where printf would write that locale's separator instead of
+// the one asked for.
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 
 #include "number/number_text.h"
 
 namespace kord {
 namespace {
 
-std::string WithSeparator(const char* text, char separator) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c == '.') c = separator;
+std::string Written(Extended value, std::chars_format format, int precision, char separator) {
+  // Most figures fit here; the largest extended value has 4933 digits
+  // before the point.
+  char small[128];
+  std::to_chars_result written = std::to_chars(std::begin(small), std::end(small), value, format, precision);
+  std::string text;
+  if (written.ec == std::errc()) {
+    text.assign(small, written.ptr);
+  } else {
+    text.resize(static_cast<std::size_t>(4940 + std::max(precision, 0)));
+    written = std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
+    text.resize(static_cast<std::size_t>(written.ptr - text.data()));
   }
-  return result;
+  for (char& c : text) {
+    if (c == '.') c = separator;
+    if (c == 'e') c = 'E';
+  }
+  return text;
 }
 
 }  // namespace
 
 std::string FormatFixed(Extended value, int decimals, char separator) {
-  char buffer[5000];  // the largest extended value has 4933 digits before the point
-  std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
-  std::string text = WithSeparator(buffer, separator);
+  std::string text = Written(value, std::chars_format::fixed, decimals, separator);
   // No "-0,00": a value that rounds to zero has no sign.
   if (text.front() == '-' && text.find_first_not_of("0.,", 1) == std::string::npos) text.erase(0, 1);
   return text;
@@ -33,11 +48,7 @@ std::string FormatFixed(Extended value, int decimals, char separator) {
 std::string FormatSignificant(Extended value, int digits, char separator) {
   if (value == 0) return "0";
   const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  char buffer[64];
-  if (magnitude < -4 || magnitude >= 15) {
-    std::snprintf(buffer, sizeof buffer, "%.*LE", digits - 1, value);
-    return WithSeparator(buffer, separator);
-  }
+  if (magnitude < -4 || magnitude >= 15) return Written(value, std::chars_format::scientific, digits - 1, separator);
   return FormatFixed(value, digits - 1 - magnitude > 0 ? digits - 1 - magnitude : 0, separator);
 }
 

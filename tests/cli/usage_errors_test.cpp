@@ -98,6 +98,26 @@ TEST(CalcUsage, EveryKindOfUsageErrorIsOneMessageAndStatus2) {
        "параметры --compare и --sweep-stiffness нельзя задать вместе."},
       {{"--sweep-stiffness", "60:150:10", "--precision", "1", "--tabulation", "t.out"},
        "параметры --tabulation и --sweep-stiffness нельзя задать вместе."},
+      // The analysis: its numbers, refused with its own messages, and one run only.
+      {with({"--analysis", "--accepted-diameter", "9O"}), "--accepted-diameter: «9O» не число. Пример записи: 0.001."},
+      {with({"--analysis", "--accepted-diameter=0"}), "--accepted-diameter: Принятый диаметр должен быть больше 0."},
+      {with({"--analysis", "--accepted-diameter", "-95"}),
+       "--accepted-diameter: Принятый диаметр должен быть больше 0."},
+      {with({"--analysis", "--bore", "25", "--accepted-diameter", "25"}),
+       "--accepted-diameter: Принятый диаметр должен быть больше диаметра отверстия (25 мм)"},
+      {{"spindle.kordmavren", "--bore", "-30", "--analysis", "--accepted-diameter", "30"},
+       "--accepted-diameter: Принятый диаметр должен быть больше диаметра отверстия (30 мм)"},
+      {with({"--analysis", "--elastic-modulus", "0"}), "--elastic-modulus: Модуль упругости должен быть больше 0."},
+      {with({"--analysis", "--elastic-modulus", "2,1E5"}),
+       "--elastic-modulus: «2,1E5» не число. Пример записи: 0.001."},
+      {with({"--analysis", "--elastic-modulus", "1E5000"}),
+       "--elastic-modulus: число «1E5000» вне допустимого диапазона: по модулю от 1E-4932 до 1E4932."},
+      {with({"--accepted-diameter", "95"}), "параметр --accepted-diameter задается только вместе с --analysis."},
+      {with({"--elastic-modulus", "2E5"}), "параметр --elastic-modulus задается только вместе с --analysis."},
+      {with({"--analysis=1"}), "параметр --analysis не принимает значения."},
+      {{"--analysis", "--sweep-stiffness", "60:150:10", "--precision", "1"},
+       "параметры --analysis и --sweep-stiffness нельзя задать вместе."},
+      {with({"--compare", "--analysis"}), "параметры --analysis и --compare нельзя задать вместе."},
       // What must be given somewhere.
       {{"--precision", "1"}, "не задана жесткость: нужен --stiffness или --sweep-stiffness, или проект с жесткостью."},
       {{"--stiffness", "1"}, "не задана точность: нужен --precision или проект с точностью."},
@@ -177,10 +197,26 @@ TEST(CalcUsage, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_TRUE(help.out.starts_with("Использование: kordmavren-calc [ПАРАМЕТР]... [ПРОЕКТ.kordmavren]\n")) << help.out;
-  for (const char* mentioned :
-       {"--stiffness J", "--precision EPS", "--rear R", "--front F", "--bore D0", "--method M", "--solver S",
-        "--data FILE", "--compare", "--sweep-stiffness ОТ:ДО:ШАГ", "--tabulation FILE", "--format text", "--format csv",
-        "--format json", "--help", "--version", "kordmavren-calc --sweep-stiffness 60:150:10"}) {
+  for (const char* mentioned : {"--stiffness J",
+                                "--precision EPS",
+                                "--rear R",
+                                "--front F",
+                                "--bore D0",
+                                "--method M",
+                                "--solver S",
+                                "--data FILE",
+                                "--compare",
+                                "--sweep-stiffness ОТ:ДО:ШАГ",
+                                "--tabulation FILE",
+                                "--analysis",
+                                "--accepted-diameter D",
+                                "--elastic-modulus E",
+                                "--format text",
+                                "--format csv",
+                                "--format json",
+                                "--help",
+                                "--version",
+                                "kordmavren-calc --sweep-stiffness 60:150:10"}) {
     EXPECT_NE(help.out.find(mentioned), std::string::npos) << mentioned;
   }
 }

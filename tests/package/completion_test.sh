@@ -89,6 +89,9 @@ expect 'kordmavren-calc --format=c' csv
 expect 'kordmavren-calc --bore 2' 20 25
 expect 'kordmavren-calc --stiffness ' ''
 expect 'kordmavren-calc --sweep-stiffness=' ''
+expect 'kordmavren-calc --accepted-diameter ' ''
+expect 'kordmavren-calc --elastic-modulus=' ''
+expect 'kordmavren-calc --an' --analysis
 expect 'kordmavren-calc --data ' KordMavren.con other.CON designs
 expect 'kordmavren-calc --data=K' KordMavren.con
 expect 'kordmavren-calc --tabulation ' KordMavren.out designs
