@@ -128,12 +128,12 @@ void SpanRows(const DesignAnalysis& analysis, RowsOf rows) {
 
 void SensitivityRows(const DesignAnalysis& analysis, RowsOf rows) {
   rows.Diameter("Диаметр по уравнению расчета (половинное деление)", analysis.unchanged.diameter);
-  static constexpr const char* kWhich[] = {"Передние подшипники", "Задние подшипники", "Все подшипники"};
+  static constexpr const char* kWhich[] = {"передними подшипниками", "задними подшипниками", "всеми подшипниками"};
   for (std::size_t i = 0; i < analysis.sensitivity.size(); ++i) {
     const SensitivityRow& row = analysis.sensitivity[i];
-    const std::string which = std::string(kWhich[i]) + " на 10 % жестче";
-    rows.Diameter(which + ": диаметр", row.again.diameter);
-    rows.Diameter(which + ": ΔD", row.change);
+    const std::string with = std::string(" с ") + kWhich[i] + " на 10 % жестче";
+    rows.Diameter("Диаметр" + with, row.again.diameter);
+    rows.Diameter("ΔD" + with, row.change);
   }
 }
 
