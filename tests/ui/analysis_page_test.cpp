@@ -366,7 +366,9 @@ TEST_F(AnalysisPageTest, RefusedSettingShowsItsMessageAndEmptiesTheTables) {
       expected = e.Message();
     }
     ASSERT_FALSE(expected.empty()) << "the core takes it";
-    if (c.message) EXPECT_EQ(expected, c.message);
+    if (c.message) {
+      EXPECT_EQ(expected, c.message);
+    }
     EXPECT_EQ((c.accepted ? page.AcceptedRefusal() : page.ModulusRefusal()).toStdString(), expected);
     EXPECT_TRUE((c.accepted ? page.ModulusRefusal() : page.AcceptedRefusal()).isEmpty());
     const auto* label = page.findChild<QLabel*>(c.accepted ? QStringLiteral("AcceptedDiameterRefusal")
