@@ -1,6 +1,6 @@
 // Drives the real window through the states README.md shows and saves a
 // picture of each: the pages, the bearing data being changed, a finished run with its curve and its
-// comparison of arrangements, its calculation report (KordMavren.pdf in the
+// comparison of arrangements and analysis, its calculation report (KordMavren.pdf in the
 // working folder, which `make screenshots` renders), the «Файл» menu, the
 // question before unsaved work is lost, a stopped run,
 // an error box and the About dialog. Run it in a folder that holds KordMavren.con,
@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +20,7 @@
 
 #include "number/number_text.h"
 #include "ui/MainUnit.h"
+#include "ui/analysis_page.h"
 #include "ui/design_file_dialog.h"
 #include "ui/report_file_dialog.h"
 #include "ui/string_grid.h"
@@ -97,6 +99,12 @@ int main(int argc, char* argv[]) {
   Save(&form, QStringLiteral("run-finished"));
   SavePage(form, form.TabSheet4, QStringLiteral("page-chart"));
   SavePage(form, form.TabSheet5, QStringLiteral("page-comparison"));
+  // «Анализ» of that run, the whole page as it scrolls.
+  form.PageControl1->setCurrentWidget(form.TabSheet6);
+  Settle();
+  if (AnalysisPage* page = form.AnalysisView()) {
+    if (auto* scroll = page->findChild<QScrollArea*>()) Save(scroll->widget(), QStringLiteral("page-analysis"));
+  }
   // The report of that run, under the name the save dialog suggests.
   SetReportFileNameAsker([](const QString& suggested) { return suggested; });
   form.ReportAct->trigger();

@@ -1,7 +1,7 @@
 #pragma once
 // One completed calculation as the window showed it: what went in, the
-// bearing data it used, what came out, the residual table behind «График»
-// and the rows of «Сравнение». The window fills it when a run completes and
+// bearing data it used, what came out, the residual table behind «График»,
+// the rows of «Сравнение» and the tables of «Анализ». The window fills it when a run completes and
 // draws the calculation report from it alone, so that a saved or printed
 // report says exactly what the window said. Texts are UTF-8, numbers in the
 // decimal separator of the moment the run completed.
@@ -38,6 +38,16 @@ struct RecordedComparisonRow {
   bool runPair = false;              // the pair the run itself used
 };
 
+// One table of «Анализ»: its title, its rows and a note under them.
+struct RecordedAnalysisRow {
+  std::string quantity, value, unit;
+};
+struct RecordedAnalysisSection {
+  std::string title;
+  std::vector<RecordedAnalysisRow> rows;
+  std::string note;  // empty for most
+};
+
 struct CalculationRecord {
   std::chrono::system_clock::time_point completedAt;
   char decimalSeparator = ',';
@@ -59,6 +69,10 @@ struct CalculationRecord {
   std::string iterations;  // as the iteration field showed it
   Tabulation tabulation{};
   std::vector<RecordedComparisonRow> comparison;
+  // The analysis with the page's settings of the moment; none with the
+  // reason why (a setting the page refused).
+  std::vector<RecordedAnalysisSection> analysis;
+  std::string analysisReason;
 };
 
 }  // namespace kord

@@ -21,6 +21,8 @@
 #include "number/number_text.h"
 #include "ui/AboutUnit.h"
 #include "ui/action_button.h"
+#include "ui/analysis_export.h"
+#include "ui/analysis_page.h"
 #include "ui/bearing_data_editor.h"
 #include "ui/button_ids.h"
 #include "ui/compact_tabs.h"
@@ -120,6 +122,7 @@ void TMavrenForm::CompleteForm() {
                                         TabSheet2},
                                        this);
   reports_ = new ReportCommands(ReportAct, PrintAct, this);
+  analysis_ = new AnalysisState(this);
   designFiles_ = new DesignFileCommands(
       {NewAct, OpenAct, SaveAct, SaveAsAct, miRecent},
       {this, [this] { return CurrentDesign(); }, [this](const kord::Design& design) { ShowDesign(design); },
@@ -171,6 +174,17 @@ void TMavrenForm::ConnectCommands() {
   connect(miAbout, &QAction::triggered, this, [this] { RunHandler(this, [this] { miAboutClick(); }); });
   connect(ReportAct, &QAction::triggered, this, [this] { RunHandler(this, [this] { reports_->ReportActExecute(); }); });
   connect(PrintAct, &QAction::triggered, this, [this] { RunHandler(this, [this] { reports_->PrintActExecute(); }); });
+  connect(ExportCsvAct, &QAction::triggered, this, [this] {
+    RunHandler(this, [this] {
+      if (analysis_->Analysis()) ExportAnalysisCsv(this, *analysis_->Analysis());
+    });
+  });
+  connect(analysis_, &AnalysisState::Changed, this,
+          [this] { ExportCsvAct->setEnabled(analysis_->Analysis().has_value()); });
+  // Start-up does not pay for «Анализ»: its page is built when first shown.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    if (PageControl1->currentWidget() == TabSheet6) BuildAnalysisPage();
+  });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   for (QComboBox* arrangement : {ComboBox1, ComboBox2}) {
     connect(arrangement, &QComboBox::currentIndexChanged, this,
@@ -333,6 +347,7 @@ void TMavrenForm::ShowRunStarting() {
   RunAct->setText(ui_texts::kStopCaption);
   calculating_ = true;
   Chart1->ShowNoCurve();  // an unfinished table is no curve
+  analysis_->ShowNone(ui_texts::kAnalysisRunning);
 }
 
 // Nothing runs any more: the command must say so before an error shows.
@@ -344,6 +359,7 @@ void TMavrenForm::ShowRunEnded(WindowProgress& progress) {
 
 void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutcome& outcome,
                               WindowProgress& progress) {
+  if (outcome.ending != kord::RunEnding::kCompleted) analysis_->ShowNone(ui_texts::kAnalysisNotCompleted);
   if (!outcome.started) {
     if (outcome.ending == kord::RunEnding::kFailed) throw kord::Error(outcome.message);  // a text is no number
     Edit3->clear();                                                                      // J or Eps is 0: nothing to do
@@ -365,11 +381,22 @@ void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutc
   Chart1->ShowResult(outcome.diameter, Edit3->text());
   Comparison1->ShowComparison(outcome.comparison, QString::fromStdString(outcome.stiffnessText),
                               QString::fromStdString(outcome.precisionText));
-  reports_->Remember(kord::RecordOfRun(design, outcome, WindowCaptions(*this), std::chrono::system_clock::now()));
+  analysis_->ShowRun(design, outcome);
+  kord::CalculationRecord record =
+      kord::RecordOfRun(design, outcome, WindowCaptions(*this), std::chrono::system_clock::now());
+  analysis_->Record(record);
+  reports_->Remember(std::move(record));
   SetStatusText(QString());
   staleResult_->Remember(CurrentDesign());
   shownResult_ = kord::DesignResult{outcome.diameterText, outcome.iterationsText};
   ReturnToIdle();
+}
+
+void TMavrenForm::BuildAnalysisPage() {
+  if (analysisPage_) return;
+  analysisPage_ = new AnalysisPage(*analysis_, ExportCsvAct, TabSheet6);
+  TabSheet6->layout()->addWidget(analysisPage_);
+  analysisPage_->show();
 }
 
 void TMavrenForm::ReturnToIdle() {
@@ -451,6 +478,8 @@ void TMavrenForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     ReadDecimalSeparatorFromSystem();
     Chart1->FollowDecimalSeparator();
+    if (analysisPage_) analysisPage_->FollowDecimalSeparator();
+    analysis_->FollowDecimalSeparator();
   }
   QMainWindow::changeEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The main window: five pages ("Расчеты", "Подшипники", "Выбор методов",
-// "График", "Сравнение"), the menu, the Run/Stop and Clear commands and the
-// status bar.
+// The main window: six pages ("Расчеты", "Подшипники", "Выбор методов",
+// "График", "Сравнение", "Анализ"), the menu, the Run/Stop and Clear commands
+// and the status bar.
 //
 // The controls keep their designer names; what each one holds:
 //   Edit1        required stiffness of the spindle unit, daN/um (input)
@@ -23,6 +23,9 @@
 //   ClearAct     "Очистить"
 //   Chart1       the residual curve of the last table, on "График"
 //   Comparison1  every support arrangement for the last completed run, on "Сравнение"
+//   TabSheet6    "Анализ": an empty container until first shown, when the
+//                window builds its AnalysisPage from the AnalysisState it keeps
+//   ExportCsvAct "Экспорт CSV…": the analysis' tables to a CSV file
 //   ReportAct    "Сохранить отчет…", PrintAct "Печать…": the calculation
 //                report of the last completed run, to a PDF file or a printer
 //   NewAct, OpenAct, SaveAct, SaveAsAct, miRecent  "Новый", "Открыть…",
@@ -37,12 +40,14 @@
 #include "calculation/design_file.h"
 #include "calculation/run_design.h"
 #include "model/calculation_record.h"
+#include "ui/analysis_state.h"
 #include "ui/report_commands.h"
 #include "ui/stale_result_mark.h"
 #include "ui/window_progress.h"
 #include "ui/window_selections.h"
 #include "ui_MainUnit.h"
 
+class AnalysisPage;
 class QLabel;
 class QLineEdit;
 class BearingDataEditor;
@@ -68,6 +73,9 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   // The last calculation that completed, as the window showed it; none
   // before the first. The calculation report is drawn from it.
   const std::optional<kord::CalculationRecord>& LastCalculation() const { return reports_->LastCalculation(); }
+  // What «Анализ» shows, and the page itself once it has been built.
+  const AnalysisState& Analysis() const { return *analysis_; }
+  AnalysisPage* AnalysisView() const { return analysisPage_; }
 
   // The clock by which a run's progress is put on screen once a frame;
   // tests set one of their own.
@@ -109,9 +117,12 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void ShowRunStarting();
   void ShowRunEnded(WindowProgress& progress);
   void ShowOutcome(const kord::Design& design, const kord::DesignOutcome& outcome, WindowProgress& progress);
+  void BuildAnalysisPage();
 
   WindowSelections selections_;
   ReportCommands* reports_ = nullptr;
+  AnalysisState* analysis_ = nullptr;
+  AnalysisPage* analysisPage_ = nullptr;  // built when «Анализ» is first shown
   BearingDataEditor* bearingData_ = nullptr;
   DesignFileCommands* designFiles_ = nullptr;
   std::optional<kord::DesignResult> shownResult_;  // of the last completed run

@@ -332,6 +332,40 @@ void Compose(ReportPage& page, const kord::CalculationRecord& record) {
   page.Paragraph(ui_texts::kReportComparisonNote, ReportFont(8));
 }
 
+// The tables of «Анализ» with the page's settings when the run completed,
+// or why there were none.
+void ComposeAnalysis(ReportPage& page, const kord::CalculationRecord& record) {
+  page.Paragraph(ui_texts::kReportAnalysis, ReportFont(15, true), 0.5);
+  if (record.analysis.empty()) {
+    page.Paragraph(Text(record.analysisReason), ReportFont(9));
+    return;
+  }
+  for (const kord::RecordedAnalysisSection& section : record.analysis) {
+    page.Heading(Text(section.title));
+    std::vector<Row> rows = {
+        {{ui_texts::kAnalysisQuantityTitle}, {ui_texts::kAnalysisValueTitle}, {ui_texts::kAnalysisUnitTitle}}};
+    for (const kord::RecordedAnalysisRow& row : section.rows) {
+      rows.push_back({{QString::fromStdString(row.quantity)},
+                      {QString::fromStdString(row.value)},
+                      {QString::fromStdString(row.unit)}});
+    }
+    page.Table({110, 50, 22}, rows, true);
+    if (!section.note.empty()) page.Paragraph(QString::fromStdString(section.note), ReportFont(8));
+  }
+}
+
+// A page composed, scaled down to the page's height should it be longer.
+void DrawPage(QPainter& painter, double pxPerMm, double widthMm, double heightMm,
+              const std::function<void(ReportPage&)>& compose) {
+  ReportPage measure(painter, pxPerMm, widthMm, false);
+  compose(measure);
+  const double scale = std::min(1.0, heightMm / measure.Height());
+  painter.resetTransform();
+  painter.scale(scale, scale);
+  ReportPage page(painter, pxPerMm, widthMm / scale, true);
+  compose(page);
+}
+
 }  // namespace
 
 bool DrawCalculationReport(QPagedPaintDevice& device, const kord::CalculationRecord& record) {
@@ -344,14 +378,13 @@ bool DrawCalculationReport(QPagedPaintDevice& device, const kord::CalculationRec
   const double widthMm = device.width() / pxPerMm;
   const double heightMm = device.height() / pxPerMm;
 
-  ReportPage measure(painter, pxPerMm, widthMm, false);
-  Compose(measure, record);
-  // Always one page: a longer content (long reasons in the comparison) is
-  // drawn smaller.
-  const double scale = std::min(1.0, heightMm / measure.Height());
-  painter.scale(scale, scale);
-  ReportPage page(painter, pxPerMm, widthMm / scale, true);
-  Compose(page, record);
+  // The run on the first page, always one: a longer content (long reasons
+  // in the comparison) is drawn smaller. The analysis has the second.
+  DrawPage(painter, pxPerMm, widthMm, heightMm, [&record](ReportPage& page) { Compose(page, record); });
+  if (!record.analysis.empty() || !record.analysisReason.empty()) {
+    if (!device.newPage()) return false;
+    DrawPage(painter, pxPerMm, widthMm, heightMm, [&record](ReportPage& page) { ComposeAnalysis(page, record); });
+  }
   return painter.end();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The calculation report: one A4 page in Russian that shows how a diameter
-// was obtained. Drawn from the record of the last completed calculation
-// alone, in vector graphics: text, tables and the residual chart with its
-// marker. The same drawing goes to a PDF file and to a printer.
+// The calculation report: an A4 page in Russian that shows how a diameter
+// was obtained, and a second with the tables of «Анализ» when the record has
+// them. Drawn from the record of the last completed calculation alone, in
+// vector graphics: text, tables and the residual chart with its marker. The
+// same drawing goes to a PDF file and to a printer.
 
 #include <QByteArray>
 

@@ -9,7 +9,7 @@ class CompactTabsStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     const int value = QProxyStyle::pixelMetric(metric, option, widget);
-    return metric == PM_TabBarTabHSpace ? value / 2 : value;
+    return metric == PM_TabBarTabHSpace ? value / 6 : value;
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The page tabs with half the usual space beside each caption, so that all
-// five pages' tabs fit the width of the fixed-size window without scrolling.
+// The page tabs with a sixth of the usual space beside each caption, so that
+// all six pages' tabs fit the width of the fixed-size window without
+// scrolling.
 
 class QTabBar;
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "number/number_text.h"
+#include "ui/table_copy.h"
 #include "ui/texts.h"
 
 namespace {
@@ -54,6 +55,7 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setSectionResizeMode(kDiameter, QHeaderView::Stretch);
   table_->hide();
+  EnableTableCopy(table_);
 
   layout->addWidget(header_);
   layout->addWidget(note_);

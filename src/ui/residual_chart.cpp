@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
 #include <cfloat>
@@ -15,7 +14,10 @@
 
 #include "model/tabulation.h"
 #include "number/number_text.h"
+#include "ui/chart_inks.h"
+#include "ui/chart_locale.h"
 #include "ui/residual_scale.h"
+#include "ui/table_copy.h"
 #include "ui/texts.h"
 
 namespace {
@@ -25,35 +27,6 @@ constexpr double kFirstDiameter = kord::kTabulationFirstDiameter;
 constexpr double kLastDiameter = kord::kTabulationLastDiameter;
 constexpr int kTopMargin = 14;  // room for the marker's label over the plot
 constexpr int kResidualTicks = 5;
-
-// Qt Charts formats axis labels through a QLocale; pick one whose decimal
-// point is the program's separator, so the plot reads like the fields.
-QLocale LocaleForDecimalSeparator() {
-  const QString separator(QLatin1Char(kord::DecimalSeparator));
-  QLocale locale = QLocale::system();
-  if (locale.decimalPoint() != separator) {
-    locale = separator == QLatin1String(",") ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
-  }
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale;
-}
-
-// `a` and `b` mixed, `shareOfA` of the way from `b` to `a`.
-QColor Mix(const QColor& a, const QColor& b, double shareOfA) {
-  const auto channel = [shareOfA](int x, int y) {
-    return static_cast<int>(std::lround(x * shareOfA + y * (1 - shareOfA)));
-  };
-  return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
-}
-
-// A fully saturated colour of `hue` whose lightness stands as far from the
-// plot's background as most of the text's does: dark on a light plot, light
-// on a dark one.
-QColor InkOfHue(int hue, const QPalette& palette) {
-  const int text = palette.color(QPalette::Text).lightness();
-  const int base = palette.color(QPalette::Base).lightness();
-  return QColor::fromHsl(hue, 255, static_cast<int>(std::lround(0.7 * text + 0.3 * base)));
-}
 
 constexpr int kCurveHue = 240;  // blue
 constexpr int kMarkerHue = 0;   // red
@@ -75,7 +48,7 @@ void ResidualChart::BuildChart() {
   chart_->setBackgroundRoundness(0);
   chart_->setMargins(QMargins(2, kTopMargin, 8, 2));
   chart_->setLocalizeNumbers(true);
-  chart_->setLocale(LocaleForDecimalSeparator());
+  chart_->setLocale(ChartLocale());
 
   const QFont font = this->font();  // the window's small face, not the chart theme's
   diameterAxis_ = new QValueAxis;
@@ -118,7 +91,9 @@ void ResidualChart::BuildChart() {
   view_ = new QChartView(chart_, this);
   view_->setObjectName(QStringLiteral("ChartView"));
   view_->setRenderHint(QPainter::Antialiasing);
-  view_->setFocusPolicy(Qt::NoFocus);  // nothing on it takes input
+  // It takes the focus for Ctrl+C alone, which copies the points drawn.
+  view_->setFocusPolicy(Qt::StrongFocus);
+  CopyOnCtrlC(view_, [this] { return PointsText(); });
   view_->setAccessibleName(ui_texts::kChartAccessibleName);
   addWidget(view_);
   FollowPalette();
@@ -186,6 +161,7 @@ void ResidualChart::ShowCurve(const kord::Tabulation& tabulation) {
   }
 
   if (!chart_) BuildChart();
+  tabulation_ = tabulation;
   curve_->replace(points);
   if (!scale.clamped) {
     residualAxis_->setTickCount(kResidualTicks);           // the same curve gets the same scale, whatever came before
@@ -246,7 +222,7 @@ void ResidualChart::PlaceRangeNote() {
 }
 
 void ResidualChart::FollowDecimalSeparator() {
-  if (chart_) chart_->setLocale(LocaleForDecimalSeparator());
+  if (chart_) chart_->setLocale(ChartLocale());
 }
 
 bool ResidualChart::HasCurve() const { return view_ && currentWidget() == view_; }
@@ -261,4 +237,13 @@ QString ResidualChart::MarkerText() const { return HasMarker() ? markerLabel_->t
 
 QString ResidualChart::RangeNote() const {
   return HasCurve() && rangeNote_->isVisible() ? rangeNote_->text() : QString();
+}
+
+QString ResidualChart::PointsText() const {
+  QList<QStringList> rows = {{ui_texts::kChartDiameterTitle, ui_texts::kChartResidualTitle}};
+  for (const kord::TabulationPoint& point : tabulation_) {
+    rows << QStringList{QString::fromStdString(kord::FormatNumber(point.diameter)),
+                        QString::fromStdString(kord::FormatNumber(point.residual))};
+  }
+  return TabSeparatedText(rows);
 }

@@ -2,7 +2,7 @@
 // The "График" page: the residual of the last tabulation against the
 // diameter, a line at zero and, after a completed calculation, a marker at
 // the diameter found. Until there is a curve to draw it shows one line of
-// text instead, never an old curve.
+// text instead, never an old curve. Ctrl+C on the chart copies its points.
 
 #include <QStackedWidget>
 
@@ -38,6 +38,10 @@ class ResidualChart : public QStackedWidget {
   bool HasMarker() const;
   double MarkerDiameter() const;
   QString MarkerText() const;
+  // The points of the curve as Ctrl+C on the chart copies them: a
+  // tab-separated table of D and F under its header row, in the window's
+  // decimal separator.
+  QString PointsText() const;
   // The note over a curve whose range is too large for a round scale.
   QString RangeNote() const;
   const QChart* Chart() const { return chart_; }
@@ -68,4 +72,5 @@ class ResidualChart : public QStackedWidget {
   QGraphicsSimpleTextItem* markerLabel_ = nullptr;  // shown while there is a marker
   QGraphicsSimpleTextItem* rangeNote_ = nullptr;    // shown while the axis is clamped
   double markerDiameter_ = 0;
+  kord::Tabulation tabulation_{};  // of the curve drawn
 };

@@ -59,6 +59,37 @@ inline const QString kComparisonDiameterTitle = QStringLiteral("D, мм");
 inline const QString kComparisonIterationsTitle = QStringLiteral("Итераций");
 inline const QString kComparisonMarkedPair = QStringLiteral("выбрана в окне");
 
+// The "Анализ" page. %1 and %2 of the header: the required stiffness and
+// the precision of the run analysed.
+inline const QString kAnalysisNothingYet = QStringLiteral("Анализ появится после завершенного расчета.");
+inline const QString kAnalysisRunning = QStringLiteral("Идет расчет: анализ появится после его завершения.");
+inline const QString kAnalysisNotCompleted = QStringLiteral("Расчет не завершен: анализа нет.");
+inline const QString kAnalysisHeader =
+    QStringLiteral("Анализ последнего завершенного расчета: J = %1 даН/мкм, Eps = %2.");
+inline const QString kAnalysisAcceptedLabel = QStringLiteral("Принятый диаметр, мм");
+inline const QString kAnalysisModulusLabel = QStringLiteral("Модуль упругости E, МПа");
+inline const QString kAnalysisModulusDefault = QStringLiteral("210000");
+inline const QString kAnalysisQuantityTitle = QStringLiteral("Величина");
+inline const QString kAnalysisValueTitle = QStringLiteral("Значение");
+inline const QString kAnalysisUnitTitle = QStringLiteral("Единица");
+inline const QString kAnalysisChartAccessibleName = QStringLiteral("Жесткость J (даН/мкм) по диаметру D (мм)");
+inline const QString kAnalysisChartStiffnessTitle = QStringLiteral("J, даН/мкм");
+inline const QString kAnalysisChartKey = QStringLiteral(
+    "Синяя сплошная — J, штриховая — J с изгибом по E; зеленая — заданная J; красная — найденный D, "
+    "оранжевая — принятый D.");
+inline const QString kAnalysisChartStiffness = QStringLiteral("J");
+inline const QString kAnalysisChartWithModulus = QStringLiteral("J с изгибом по E");
+inline const QString kAnalysisChartRequired = QStringLiteral("Заданная J");
+inline const QString kAnalysisChartFound = QStringLiteral("Найденный D");
+inline const QString kAnalysisChartAccepted = QStringLiteral("Принятый D");
+// «Файл» → «Экспорт CSV…». %1 the path, %2 the reason the write raised.
+inline const QString kAnalysisFileName = QStringLiteral("KordMavren-analysis.csv");
+inline const QString kAnalysisSaveCaption = QStringLiteral("Экспорт таблиц анализа");
+inline const QString kAnalysisFileFilter = QStringLiteral("Таблица CSV (*.csv)");
+inline const QString kAnalysisSaveFailed = QStringLiteral("Таблицы анализа не сохранены в файл «%1»: %2");
+// The report's section of the analysis.
+inline const QString kReportAnalysis = QStringLiteral("Анализ");
+
 // The calculation report. %1 of the headline: the program's version; of the
 // time line: the date and the time of the run's end.
 inline const QString kReportTitle = QStringLiteral("Расчет минимального диаметра шпинделя");

@@ -2,13 +2,16 @@
 // is drawn from: filled by a completed run with what the window showed, and
 // left as it was by runs that stop or fail and by whatever is typed since.
 
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
+#include "analysis/analysis_rows.h"
 #include "model/bearing_table.h"
 #include "number/number_text.h"
 #include "support/window_fixture.h"
+#include "ui/analysis_page.h"
 #include "ui/comparison_page.h"
 #include "ui/string_grid.h"
 #include "ui/window_selections.h"
@@ -195,6 +198,59 @@ TEST_F(CalculationRecordTest, ASelectionChangedDuringTheRunIsNoted) {
   ASSERT_TRUE(f.LastCalculation().has_value());
   EXPECT_TRUE(f.LastCalculation()->selectionsChangedDuringRun);
   EXPECT_EQ(f.LastCalculation()->boreText, "25");
+}
+
+// The record keeps the tables of «Анализ» with the page's settings at the
+// run's end, as texts in the run's separator: sections 1 to 5, their titles
+// and rows as the core words them, the note by section 3. A refused setting
+// leaves the reason, naming its field, instead.
+TEST_F(CalculationRecordTest, TheAnalysisIsRecordedWithThePagesSettings) {
+  TMavrenForm& f = Form();
+  f.PageControl1->setCurrentWidget(f.TabSheet6);
+  ASSERT_NE(f.AnalysisView(), nullptr);
+  f.AnalysisView()->AcceptedField()->setText(QStringLiteral("95"));
+  const struct {
+    char separator;
+    const char* J;
+    const char* eps;
+  } cases[] = {{',', "100", "0,01"}, {'.', "60.5", "0.001"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.separator);
+    kord::DecimalSeparator = c.separator;
+    SetInputs(f, c.J, c.eps);
+    ClickRun();
+    ASSERT_TRUE(f.LastCalculation().has_value());
+    const kord::CalculationRecord& r = *f.LastCalculation();
+    ASSERT_TRUE(f.Analysis().Analysis().has_value());
+    const kord::DesignAnalysis& analysis = *f.Analysis().Analysis();
+    ASSERT_EQ(*analysis.settings.acceptedDiameter, 95);
+
+    std::vector<std::string> expected, recorded;
+    std::optional<kord::AnalysisSection> section;
+    for (const kord::AnalysisRow& row : kord::AnalysisRows(analysis, c.separator)) {
+      if (row.section != section) {
+        section = row.section;
+        expected.push_back("# " + kord::SectionTitle(row.section, analysis, c.separator));
+      }
+      expected.push_back(row.quantity + "|" + row.value + "|" + row.unit);
+    }
+    for (const kord::RecordedAnalysisSection& s : r.analysis) {
+      recorded.push_back("# " + s.title);
+      for (const kord::RecordedAnalysisRow& row : s.rows)
+        recorded.push_back(row.quantity + "|" + row.value + "|" + row.unit);
+    }
+    EXPECT_EQ(recorded, expected);
+    ASSERT_EQ(r.analysis.size(), 5u);
+    EXPECT_EQ(r.analysis[2].note, kord::kModulusCheckNote);
+    for (std::size_t i : {0u, 1u, 3u, 4u}) EXPECT_TRUE(r.analysis[i].note.empty());
+    EXPECT_TRUE(r.analysisReason.empty());
+  }
+
+  f.AnalysisView()->ModulusField()->setText(QStringLiteral("0"));
+  ClickRun();
+  ASSERT_TRUE(f.LastCalculation().has_value());
+  EXPECT_TRUE(f.LastCalculation()->analysis.empty());
+  EXPECT_EQ(f.LastCalculation()->analysisReason, "Модуль упругости E, МПа: Модуль упругости должен быть больше 0");
 }
 
 }  // namespace

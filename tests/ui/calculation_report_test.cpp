@@ -31,6 +31,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "analysis/analysis_rows.h"
 #include "number/number_text.h"
 #include "support/unprivileged_file_access.h"
 #include "support/window_fixture.h"
@@ -66,6 +67,15 @@ QString PdfText(const std::string& path) {
   QString text = QString::fromUtf8(RunTool(
       QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")}));
   return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+
+// The text of one page of a PDF, laid out as PdfText does.
+QString PdfPageText(const std::string& path, int page) {
+  const QString number = QString::number(page);
+  QString text = QString::fromUtf8(RunTool(
+      QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                    number, QString::fromStdString(path), QStringLiteral("-")}));
+  return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")).trimmed();
 }
 
 // The text of a PDF in the order it was drawn, each cell's lines one after
@@ -240,7 +250,8 @@ TEST_F(CalculationReportTest, SavedPdfHoldsEveryInputAndTheResult) {
 
     const QString text = PdfText(path);
     const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {QString::fromStdString(path)}));
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    // The run on the first page, «Анализ» on the second.
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     const QDateTime completed = QDateTime::fromMSecsSinceEpoch(
         std::chrono::duration_cast<std::chrono::milliseconds>(f.LastCalculation()->completedAt.time_since_epoch())
@@ -280,6 +291,22 @@ TEST_F(CalculationReportTest, SavedPdfHoldsEveryInputAndTheResult) {
       EXPECT_TRUE(text.contains(QString::fromStdString(row.rear + " " + row.front + " ") + tail))
           << row.rear << " " << row.front << " " << tail.toStdString();
     }
+
+    // «Анализ»: every section's title and value as the record holds them,
+    // and the note on the check by E, on the second page alone.
+    const QString second = PdfPageText(path, 2);
+    ASSERT_EQ(f.LastCalculation()->analysis.size(), 5u);
+    EXPECT_TRUE(second.startsWith(QStringLiteral("Анализ"))) << second.toStdString();
+    EXPECT_FALSE(PdfPageText(path, 1).contains(QStringLiteral("Оптимальный пролет")));
+    const QString drawn = QString(DrawnText(path)).remove(QLatin1Char(' '));
+    for (const kord::RecordedAnalysisSection& section : f.LastCalculation()->analysis) {
+      EXPECT_TRUE(second.contains(QString::fromStdString(section.title))) << section.title;
+      for (const kord::RecordedAnalysisRow& row : section.rows) {
+        EXPECT_TRUE(drawn.contains(QString::fromStdString(row.value + row.unit).remove(QLatin1Char(' '))))
+            << row.quantity << ": " << row.value;
+      }
+    }
+    EXPECT_TRUE(drawn.contains(QString::fromUtf8(kord::kModulusCheckNote).remove(QLatin1Char(' '))));
 
     // The chart is lines and text: no picture is embedded anywhere.
     const QString images = QString::fromUtf8(

@@ -47,7 +47,7 @@ class ComparisonPageTest : public WindowTest {
 TEST_F(ComparisonPageTest, SaysThereIsNothingToCompareBeforeTheFirstRun) {
   TMavrenForm& f = Form();
   EXPECT_EQ(f.PageControl1->indexOf(f.TabSheet5), 4);  // after "График"
-  // All five tabs are in view: the tab bar needs no scroll arrows.
+  // All six tabs are in view: the tab bar needs no scroll arrows.
   for (const QToolButton* arrow : f.PageControl1->tabBar()->findChildren<QToolButton*>()) {
     EXPECT_FALSE(arrow->isVisible());
   }

@@ -71,11 +71,13 @@ QTabBar* PageTabs(TMavrenForm& f) { return f.PageControl1->findChild<QTabBar*>()
 
 TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
   TMavrenForm& f = Form();
+  QWidget* chartView = nullptr;
   const struct {
     const char* name;
     QWidget* page;
     std::function<void()> prepare;
-    QList<QWidget*> order;  // after the page tabs, which start and end the round
+    QList<QWidget*> order;            // after the page tabs, which start and end the round
+    QWidget* const* built = nullptr;  // then a control that `prepare` builds
   } cases[] = {
       {"calculation page",
        f.TabSheet1,
@@ -106,18 +108,22 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
          ASSERT_TRUE(f.RadioGroup1Item2->isChecked() && f.RadioGroup2Item1->isChecked());
        },
        {f.RadioGroup1Item2, f.RadioGroup2Item1}},
-      // Nothing on the chart takes input: Tab stays on the page tabs.
+      // Without a curve nothing on the chart page takes input: Tab stays on
+      // the page tabs.
       {"chart page", f.TabSheet4, [] {}, {}},
       // The comparison's table appears with the first completed run.
       {"comparison page", f.TabSheet5, [] {}, {}},
+      // The curve takes the focus for Ctrl+C, which copies its points.
       {"chart page with a curve",
        f.TabSheet4,
        [&] {
          SetInputs(f, "100", "0,1");
          f.RunAct->trigger();
          ASSERT_TRUE(f.Chart1->HasCurve());
+         chartView = f.Chart1->findChild<QWidget*>(QStringLiteral("ChartView"));
        },
-       {}},
+       {},
+       &chartView},
       {"comparison page after a run",
        f.TabSheet5,
        [&] {
@@ -139,7 +145,9 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
     c.prepare();
     tabs->setFocus();
     Settle();
-    const QList<QWidget*> round = QList<QWidget*>(c.order) << tabs;
+    QList<QWidget*> order = c.order;
+    if (c.built) order << *c.built;
+    const QList<QWidget*> round = QList<QWidget*>(order) << tabs;
     QList<QWidget*> forward, backward;
     for (int i = 0; i < round.size(); ++i) {
       Press(Qt::Key_Tab);
@@ -152,7 +160,7 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
       backward.prepend(QApplication::focusWidget());
     }
     EXPECT_EQ(forward, round);
-    EXPECT_EQ(backward, QList<QWidget*>{tabs} << c.order);
+    EXPECT_EQ(backward, QList<QWidget*>{tabs} << order);
   }
 }
 

@@ -92,10 +92,11 @@ class ResidualChartTest : public WindowTest {
 
 TEST_F(ResidualChartTest, FourthPageFollowsTheOthersAndStartsWithoutCurve) {
   TMavrenForm& f = Form();
-  ASSERT_EQ(f.PageControl1->count(), 5);
-  const QStringList captions = {QStringLiteral("Расчеты"), QStringLiteral("Подшипники"),
-                                QStringLiteral("Выбор методов"), QStringLiteral("График"), QStringLiteral("Сравнение")};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.PageControl1->tabText(i), captions[i]);
+  ASSERT_EQ(f.PageControl1->count(), 6);
+  const QStringList captions = {QStringLiteral("Расчеты"),       QStringLiteral("Подшипники"),
+                                QStringLiteral("Выбор методов"), QStringLiteral("График"),
+                                QStringLiteral("Сравнение"),     QStringLiteral("Анализ")};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(f.PageControl1->tabText(i), captions[i]);
   EXPECT_EQ(f.PageControl1->widget(3), f.TabSheet4);
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
   ExpectNoCurve(*f.Chart1);

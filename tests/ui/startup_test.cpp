@@ -68,8 +68,8 @@ TEST_F(StartupTest, CommandsShowTheirActions) {
                                     f.SaveAct,     f.SaveAsAct,   nullptr,
                                     f.RunAct,      f.ClearAct,    nullptr,
                                     f.EditDataAct, f.SaveDataAct, f.RevertDataAct,
-                                    nullptr,       f.ReportAct,   f.PrintAct,
-                                    nullptr,       f.miExit};
+                                    nullptr,       f.ReportAct,   f.ExportCsvAct,
+                                    f.PrintAct,    nullptr,       f.miExit};
   ASSERT_EQ(fileMenu.size(), expected.size());
   for (qsizetype i = 0; i < expected.size(); ++i) {
     if (expected[i]) {

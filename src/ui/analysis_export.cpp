@@ -1,0 +1,24 @@
+#include "ui/analysis_export.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "analysis/analysis_rows.h"
+#include "io/replace_file.h"
+#include "ui/analysis_file_dialog.h"
+#include "ui/texts.h"
+
+void ExportAnalysisCsv(QWidget* window, const kord::DesignAnalysis& analysis) {
+  // The text is made before the dialog: what is written is what was shown
+  // when the command was given.
+  const std::string text = kord::AnalysisCsvText(analysis);
+  const QString path = AskAnalysisFileName(window, QDir::current().absoluteFilePath(ui_texts::kAnalysisFileName));
+  if (path.isEmpty()) return;
+  try {
+    kord::ReplaceFileWith(QFile::encodeName(path).toStdString(), text);
+  } catch (const kord::Error& e) {
+    throw kord::Error(
+        ui_texts::kAnalysisSaveFailed.arg(QDir::toNativeSeparators(path), QString::fromStdString(e.Message()))
+            .toStdString());
+  }
+}
