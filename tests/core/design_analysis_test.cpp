@@ -428,7 +428,9 @@ TEST_F(DesignAnalysisTest, RowsAndCsvSayTheSameFigures) {
   AnalysisInput beyond = input;
   beyond.diameter = 250;
   for (const AnalysisRow& row : AnalysisRows(AnalyseDesign(beyond), ',')) {
-    if (row.section == AnalysisSection::kBreakdown) EXPECT_EQ(row.value, analysis_texts::kAboveSeries);
+    if (row.section == AnalysisSection::kBreakdown) {
+      EXPECT_EQ(row.value, analysis_texts::kAboveSeries);
+    }
   }
 }
 
