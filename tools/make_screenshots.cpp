@@ -22,7 +22,7 @@
 #include "ui/MainUnit.h"
 #include "ui/analysis_page.h"
 #include "ui/design_file_dialog.h"
-#include "ui/report_file_dialog.h"
+#include "ui/save_file_dialog.h"
 #include "ui/string_grid.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "analysis/design_analysis.h"
+#include "ui/chart_frame.h"
 #include "ui/chart_inks.h"
-#include "ui/chart_locale.h"
 #include "ui/texts.h"
 
 namespace {
@@ -47,28 +47,10 @@ AnalysisChart::AnalysisChart(QWidget* parent) : QChartView(parent) {
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::NoFocus);  // nothing on it takes input
 
-  chart_ = new QChart;
-  chart_->setAnimationOptions(QChart::NoAnimation);
-  chart_->setBackgroundRoundness(0);
-  chart_->setMargins(QMargins(2, 4, 8, 2));
-  chart_->setLocalizeNumbers(true);
-  chart_->setLocale(ChartLocale());
+  chart_ = NewPageChart(QMargins(2, 4, 8, 2));  // too narrow for a legend: a key below the chart names the lines
   const QFont font = this->font();
-  chart_->legend()->hide();  // too narrow for it: a key below the chart names the lines
-
-  diameterAxis_ = new QValueAxis;
-  diameterAxis_->setTitleText(ui_texts::kChartDiameterTitle);
-  diameterAxis_->setRange(kFirstDiameter, kLastDiameter);
-  diameterAxis_->setTickCount(6);
-  diameterAxis_->setLabelFormat(QStringLiteral("%.0f"));
-  stiffnessAxis_ = new QValueAxis;
-  stiffnessAxis_->setTitleText(ui_texts::kAnalysisChartStiffnessTitle);
-  stiffnessAxis_->setLabelFormat(QStringLiteral("%.3g"));
-  for (QValueAxis* axis : {diameterAxis_, stiffnessAxis_}) {
-    axis->setLabelsFont(font);
-    axis->setTitleFont(font);
-    axis->setMinorTickCount(0);
-  }
+  diameterAxis_ = NewDiameterAxis(kFirstDiameter, kLastDiameter, 6, font);
+  stiffnessAxis_ = NewValueAxis(ui_texts::kAnalysisChartStiffnessTitle, font);
   chart_->addAxis(diameterAxis_, Qt::AlignBottom);
   chart_->addAxis(stiffnessAxis_, Qt::AlignLeft);
   required_ = AddSeries(ui_texts::kAnalysisChartRequired);

@@ -5,7 +5,7 @@
 
 #include "analysis/analysis_rows.h"
 #include "io/replace_file.h"
-#include "ui/analysis_file_dialog.h"
+#include "ui/save_file_dialog.h"
 #include "ui/texts.h"
 
 void ExportAnalysisCsv(QWidget* window, const kord::DesignAnalysis& analysis) {

@@ -9,8 +9,8 @@
 
 #include "io/replace_file.h"
 #include "ui/calculation_report.h"
-#include "ui/report_file_dialog.h"
 #include "ui/report_print_dialog.h"
+#include "ui/save_file_dialog.h"
 #include "ui/texts.h"
 
 ReportCommands::ReportCommands(QAction* reportAct, QAction* printAct, QWidget* window)

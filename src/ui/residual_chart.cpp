@@ -14,8 +14,8 @@
 
 #include "model/tabulation.h"
 #include "number/number_text.h"
+#include "ui/chart_frame.h"
 #include "ui/chart_inks.h"
-#include "ui/chart_locale.h"
 #include "ui/residual_scale.h"
 #include "ui/table_copy.h"
 #include "ui/texts.h"
@@ -42,28 +42,10 @@ ResidualChart::ResidualChart(QWidget* parent) : QStackedWidget(parent) {
 }
 
 void ResidualChart::BuildChart() {
-  chart_ = new QChart;
-  chart_->legend()->hide();
-  chart_->setAnimationOptions(QChart::NoAnimation);
-  chart_->setBackgroundRoundness(0);
-  chart_->setMargins(QMargins(2, kTopMargin, 8, 2));
-  chart_->setLocalizeNumbers(true);
-  chart_->setLocale(ChartLocale());
-
+  chart_ = NewPageChart(QMargins(2, kTopMargin, 8, 2));
   const QFont font = this->font();  // the window's small face, not the chart theme's
-  diameterAxis_ = new QValueAxis;
-  diameterAxis_->setTitleText(ui_texts::kChartDiameterTitle);
-  diameterAxis_->setRange(kFirstDiameter, kLastDiameter);
-  diameterAxis_->setTickCount(7);
-  diameterAxis_->setLabelFormat(QStringLiteral("%.0f"));
-  residualAxis_ = new QValueAxis;
-  residualAxis_->setTitleText(ui_texts::kChartResidualTitle);
-  residualAxis_->setLabelFormat(QStringLiteral("%.3g"));
-  for (QValueAxis* axis : {diameterAxis_, residualAxis_}) {
-    axis->setLabelsFont(font);
-    axis->setTitleFont(font);
-    axis->setMinorTickCount(0);
-  }
+  diameterAxis_ = NewDiameterAxis(kFirstDiameter, kLastDiameter, 7, font);
+  residualAxis_ = NewValueAxis(ui_texts::kChartResidualTitle, font);
   chart_->addAxis(diameterAxis_, Qt::AlignBottom);
   chart_->addAxis(residualAxis_, Qt::AlignLeft);
 

@@ -35,7 +35,7 @@
 #include "support/unprivileged_file_access.h"
 #include "support/window_fixture.h"
 #include "ui/analysis_chart.h"
-#include "ui/analysis_file_dialog.h"
+#include "ui/save_file_dialog.h"
 
 namespace {
 

@@ -35,8 +35,8 @@
 #include "number/number_text.h"
 #include "support/unprivileged_file_access.h"
 #include "support/window_fixture.h"
-#include "ui/report_file_dialog.h"
 #include "ui/report_print_dialog.h"
+#include "ui/save_file_dialog.h"
 #include "ui/string_grid.h"
 #include "ui/texts.h"
 
