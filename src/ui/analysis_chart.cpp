@@ -69,13 +69,24 @@ QLineSeries* AnalysisChart::AddSeries(const QString& name) {
   return series;
 }
 
+// Lines are kept for the next curve rather than removed: Qt Charts leaks the
+// legend's items of a series taken off a chart.
 void AnalysisChart::RemoveCurves() {
   for (QLineSeries* series : stiffness_ + withModulus_) {
-    chart_->removeSeries(series);
-    delete series;
+    series->clear();
+    series->hide();
+    spare_.append(series);
   }
   stiffness_.clear();
   withModulus_.clear();
+}
+
+QLineSeries* AnalysisChart::CurveLine(const QString& name) {
+  if (spare_.isEmpty()) return AddSeries(name);
+  QLineSeries* series = spare_.takeLast();
+  series->setName(name);
+  series->show();
+  return series;
 }
 
 void AnalysisChart::ShowNothing() {
@@ -89,7 +100,7 @@ void AnalysisChart::ShowAnalysis(const kord::DesignAnalysis& analysis) {
   for (const kord::CurvePiece& piece : analysis.curve) {
     const auto add = [&](QList<QLineSeries*>& lines, const QString& name, auto pick) {
       for (const QList<QPointF>& run : Runs(piece, pick)) {
-        QLineSeries* series = AddSeries(name);
+        QLineSeries* series = CurveLine(name);
         series->replace(run);
         for (const QPointF& point : run) high = std::max(high, point.y());
         lines.append(series);
