@@ -56,7 +56,10 @@ AnalysisChart::AnalysisChart(QWidget* parent) : QChartView(parent) {
   required_ = AddSeries(ui_texts::kAnalysisChartRequired);
   found_ = AddSeries(ui_texts::kAnalysisChartFound);
   accepted_ = AddSeries(ui_texts::kAnalysisChartAccepted);
+  // The view came with a chart of its own, which it lets go but does not delete.
+  QChart* const unused = chart();
   setChart(chart_);
+  delete unused;
   FollowPalette();
 }
 
@@ -69,24 +72,13 @@ QLineSeries* AnalysisChart::AddSeries(const QString& name) {
   return series;
 }
 
-// Lines are kept for the next curve rather than removed: Qt Charts leaks the
-// legend's items of a series taken off a chart.
 void AnalysisChart::RemoveCurves() {
   for (QLineSeries* series : stiffness_ + withModulus_) {
-    series->clear();
-    series->hide();
-    spare_.append(series);
+    chart_->removeSeries(series);
+    delete series;
   }
   stiffness_.clear();
   withModulus_.clear();
-}
-
-QLineSeries* AnalysisChart::CurveLine(const QString& name) {
-  if (spare_.isEmpty()) return AddSeries(name);
-  QLineSeries* series = spare_.takeLast();
-  series->setName(name);
-  series->show();
-  return series;
 }
 
 void AnalysisChart::ShowNothing() {
@@ -100,7 +92,7 @@ void AnalysisChart::ShowAnalysis(const kord::DesignAnalysis& analysis) {
   for (const kord::CurvePiece& piece : analysis.curve) {
     const auto add = [&](QList<QLineSeries*>& lines, const QString& name, auto pick) {
       for (const QList<QPointF>& run : Runs(piece, pick)) {
-        QLineSeries* series = CurveLine(name);
+        QLineSeries* series = AddSeries(name);
         series->replace(run);
         for (const QPointF& point : run) high = std::max(high, point.y());
         lines.append(series);

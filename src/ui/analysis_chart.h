@@ -39,15 +39,12 @@ class AnalysisChart : public QChartView {
  private:
   void RemoveCurves();
   QLineSeries* AddSeries(const QString& name);
-  // A line for a piece of a curve: a spare one, or a new one.
-  QLineSeries* CurveLine(const QString& name);
   void FollowPalette();
 
   QChart* chart_ = nullptr;
   QValueAxis* diameterAxis_ = nullptr;
   QValueAxis* stiffnessAxis_ = nullptr;
   QList<QLineSeries*> stiffness_, withModulus_;
-  QList<QLineSeries*> spare_;  // hidden, empty, for the next curve
   QLineSeries* required_ = nullptr;
   QLineSeries* found_ = nullptr;
   QLineSeries* accepted_ = nullptr;
