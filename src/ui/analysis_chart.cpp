@@ -124,19 +124,7 @@ void AnalysisChart::FollowDecimalSeparator() { chart_->setLocale(ChartLocale());
 // lines in colours that read on the plot.
 void AnalysisChart::FollowPalette() {
   const QPalette& colours = palette();
-  const QColor text = colours.color(QPalette::WindowText);
-  const QColor plotText = colours.color(QPalette::Text);
-  const QColor plot = colours.color(QPalette::Base);
-  chart_->setBackgroundBrush(colours.color(QPalette::Window));
-  chart_->setBackgroundPen(Qt::NoPen);
-  chart_->setPlotAreaBackgroundBrush(plot);
-  chart_->setPlotAreaBackgroundVisible(true);
-  for (QValueAxis* axis : {diameterAxis_, stiffnessAxis_}) {
-    axis->setLabelsBrush(text);
-    axis->setTitleBrush(text);
-    axis->setLinePenColor(Mix(plotText, plot, 0.5));
-    axis->setGridLineColor(Mix(plotText, plot, 0.15));
-  }
+  PaintChartFrame(*chart_, colours);
   const QColor curve = InkOfHue(kStiffnessHue, colours);
   for (QLineSeries* series : stiffness_) series->setPen(QPen(curve, 2));
   for (QLineSeries* series : withModulus_) series->setPen(QPen(curve, 1.5, Qt::DashLine));

@@ -2,9 +2,11 @@
 
 #include <QChart>
 #include <QFont>
+#include <QPalette>
 #include <QValueAxis>
 
 #include "number/number_text.h"
+#include "ui/chart_inks.h"
 #include "ui/texts.h"
 
 QLocale ChartLocale() {
@@ -51,4 +53,20 @@ QValueAxis* NewDiameterAxis(double first, double last, int ticks, const QFont& f
 
 QValueAxis* NewValueAxis(const QString& title, const QFont& font) {
   return NewAxis(title, QStringLiteral("%.3g"), font);
+}
+
+void PaintChartFrame(QChart& chart, const QPalette& colours) {
+  const QColor text = colours.color(QPalette::WindowText);
+  const QColor plotText = colours.color(QPalette::Text);
+  const QColor plot = colours.color(QPalette::Base);
+  chart.setBackgroundBrush(colours.color(QPalette::Window));
+  chart.setBackgroundPen(Qt::NoPen);
+  chart.setPlotAreaBackgroundBrush(plot);
+  chart.setPlotAreaBackgroundVisible(true);
+  for (QAbstractAxis* axis : chart.axes()) {
+    axis->setLabelsBrush(text);
+    axis->setTitleBrush(text);
+    axis->setLinePenColor(Mix(plotText, plot, 0.5));
+    axis->setGridLineColor(Mix(plotText, plot, 0.15));
+  }
 }

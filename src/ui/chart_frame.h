@@ -7,6 +7,7 @@
 
 class QChart;
 class QFont;
+class QPalette;
 class QValueAxis;
 
 // Qt Charts formats axis labels through a QLocale: one whose decimal point is
@@ -22,3 +23,8 @@ QChart* NewPageChart(const QMargins& margins);
 // chart theme's) and without minor ticks; the caller adds them to its chart.
 QValueAxis* NewDiameterAxis(double first, double last, int ticks, const QFont& font);
 QValueAxis* NewValueAxis(const QString& title, const QFont& font);
+
+// The chart's background is the page's, the plot that of a field; the axes'
+// labels and titles are the page's text, their lines a half and the grid a
+// faint mix of text and plot.
+void PaintChartFrame(QChart& chart, const QPalette& colours);

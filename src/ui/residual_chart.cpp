@@ -81,26 +81,16 @@ void ResidualChart::BuildChart() {
   FollowPalette();
 }
 
-// The chart's background is the page's, the plot that of a field; labels and
-// titles are the page's text, the grid a faint and the zero line a half mix
-// of text and plot. The curve stays blue and the marker red, in the
-// lightness that reads on the plot.
+// The frame as PaintChartFrame paints it; the zero line a half mix of text
+// and plot. The curve stays blue and the marker red, in the lightness that
+// reads on the plot.
 void ResidualChart::FollowPalette() {
   if (!chart_) return;
   const QPalette& colours = palette();
+  PaintChartFrame(*chart_, colours);
   const QColor text = colours.color(QPalette::WindowText);
   const QColor plotText = colours.color(QPalette::Text);
   const QColor plot = colours.color(QPalette::Base);
-  chart_->setBackgroundBrush(colours.color(QPalette::Window));
-  chart_->setBackgroundPen(Qt::NoPen);
-  chart_->setPlotAreaBackgroundBrush(plot);
-  chart_->setPlotAreaBackgroundVisible(true);
-  for (QValueAxis* axis : {diameterAxis_, residualAxis_}) {
-    axis->setLabelsBrush(text);
-    axis->setTitleBrush(text);
-    axis->setLinePenColor(Mix(plotText, plot, 0.5));
-    axis->setGridLineColor(Mix(plotText, plot, 0.15));
-  }
   zeroLine_->setPen(QPen(Mix(plotText, plot, 0.5), 1));
   curve_->setPen(QPen(InkOfHue(kCurveHue, colours), 2));
   const QColor marker = InkOfHue(kMarkerHue, colours);
