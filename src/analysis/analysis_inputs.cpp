@@ -3,6 +3,7 @@
 #include "analysis/analysis_texts.h"
 #include "analysis/design_analysis.h"
 #include "io/bearing_table_loader.h"
+#include "model/solver_errors.h"
 #include "number/number_text.h"
 
 namespace kord {
@@ -28,7 +29,7 @@ AnalysisInput AnalysisInputOf(const Design& design, const DesignOutcome& outcome
 Extended ParseAcceptedDiameter(const std::string& text, Extended bore) {
   const Extended value = ParseNumber(text);
   if (!(value > 0)) throw Error(analysis_texts::kAcceptedNotPositive);
-  if (bore != 0 && value <= std::fabs(bore)) {
+  if (!WiderThanBore(value, bore)) {
     throw Error(std::string(analysis_texts::kAcceptedWithinBore) + " (" + FormatNumber(std::fabs(bore)) + " мм)");
   }
   return value;

@@ -10,7 +10,6 @@ inline constexpr char kAboveSeries[] =
 inline constexpr char kComplianceNotPositive[] = "Податливость не положительна: жесткость не определена";
 inline constexpr char kSupportNotStiff[] = "Жесткость опоры не положительна: оптимального пролета нет";
 inline constexpr char kShaftNotStiff[] = "Момент инерции не положителен: оптимального пролета нет";
-inline constexpr char kNoDiameter[] = "Нет диаметра";
 inline constexpr char kAcceptedNotPositive[] = "Принятый диаметр должен быть больше 0";
 inline constexpr char kAcceptedWithinBore[] = "Принятый диаметр должен быть больше диаметра отверстия";
 inline constexpr char kModulusNotPositive[] = "Модуль упругости должен быть больше 0";

@@ -1,7 +1,5 @@
 #include "analysis/design_analysis.h"
 
-#include <cmath>
-
 #include "analysis/analysis_texts.h"
 #include "analysis/nose_terms.h"
 #include "model/bisection.h"
@@ -45,7 +43,7 @@ DiameterAgain SolveAgain(const ChangedEquation& equation) {
           return false;
         },
         [bore](Ext D) {
-          if (bore != 0 && D.value() <= std::fabs(bore)) throw EDiameterWithinBore();
+          if (!WiderThanBore(D.value(), bore)) throw EDiameterWithinBore();
           return D.value();
         });
   } catch (const Error& e) {

@@ -1,7 +1,10 @@
 #pragma once
 // The answers a solver refuses to give as a diameter.
 
+#include <cmath>
+
 #include "number/errors.h"
+#include "number/extended.h"
 
 namespace kord {
 
@@ -16,5 +19,8 @@ class EDiameterWithinBore : public Error {
  public:
   EDiameterWithinBore() : Error("Найденный диаметр шпинделя не больше диаметра отверстия") {}
 };
+
+// Whether a diameter D fits round a bore (0 = none; its sign does not count).
+inline bool WiderThanBore(Extended D, Extended bore) { return bore == 0 || D > std::fabs(bore); }
 
 }  // namespace kord

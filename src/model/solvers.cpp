@@ -1,6 +1,5 @@
 #include "model/solvers.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "model/bisection.h"
@@ -30,8 +29,7 @@ bool ReportAndCheckStop(SolverProgress& progress, std::int64_t n, Ext x) {
 // A spindle no thicker than its bore is no spindle, whatever the equation
 // says (it takes such a bore without complaint): refuse it as the answer.
 Extended RequireWiderThanBore(const CalcSelections& selections, Ext D) {
-  const Extended bore = BoreDiameter(selections);
-  if (bore != 0 && D.value() <= std::fabs(bore)) throw EDiameterWithinBore();
+  if (!WiderThanBore(D.value(), BoreDiameter(selections))) throw EDiameterWithinBore();
   return D.value();
 }
 
