@@ -3,7 +3,10 @@
 # (clang-format checks the code's style; librsvg2-bin renders the icon;
 # lintian, appstream and desktop-file-utils check the package; poppler-utils
 # reads the saved calculation report back; qt6-translations-l10n puts Qt's
-# own dialogs in Russian; nlohmann-json3-dev reads and writes design files;
+# own dialogs in Russian; qt6-l10n-tools and qt6-tools-dev build the
+# English translation (lupdate, lrelease and their CMake functions); qt6ct's
+# colour schemes are the light and dark palettes the window is tried with;
+# nlohmann-json3-dev reads and writes design files;
 # shared-mime-info, xdg-utils and GIO's command from libglib2.0-bin tell the
 # package's file type; bash-completion loads the command line's completion in
 # its test and tells the package where completions go),
@@ -15,7 +18,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6ct
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
