@@ -33,6 +33,7 @@
 #include "ui/message_beep.h"
 #include "ui/program_icon.h"
 #include "ui/record_captions.h"
+#include "ui/status_notice.h"
 #include "ui/string_grid.h"
 #include "ui/texts.h"
 #include "ui/typed_character.h"
@@ -339,6 +340,7 @@ void TMavrenForm::RunActExecute() {
 
 // The inputs are read and there is something to calculate.
 void TMavrenForm::ShowRunStarting() {
+  EndStatusNotice(this);  // the progress reports must show
   Edit3->clear();
   staleResult_->Forget();
   shownResult_.reset();
@@ -390,6 +392,7 @@ void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutc
   staleResult_->Remember(CurrentDesign());
   shownResult_ = kord::DesignResult{outcome.diameterText, outcome.iterationsText};
   ReturnToIdle();
+  ShowStatusNotice(this, ui_texts::kRunFinishedNotice);
 }
 
 void TMavrenForm::BuildAnalysisPage() {
@@ -462,7 +465,10 @@ void TMavrenForm::OpenDesignFile(const QString& path) { designFiles_->OpenFile(p
 
 QString TMavrenForm::StatusText() const { return statusLabel_->text(); }
 
-void TMavrenForm::SetStatusText(const QString& text) { statusLabel_->setText(text); }
+void TMavrenForm::SetStatusText(const QString& text) {
+  EndStatusNotice(this);  // the new text is what the bar must show
+  statusLabel_->setText(text);
+}
 
 bool TMavrenForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit2)) {

@@ -6,6 +6,7 @@
 #include "analysis/analysis_rows.h"
 #include "io/replace_file.h"
 #include "ui/save_file_dialog.h"
+#include "ui/status_notice.h"
 #include "ui/texts.h"
 
 void ExportAnalysisCsv(QWidget* window, const kord::DesignAnalysis& analysis) {
@@ -21,4 +22,5 @@ void ExportAnalysisCsv(QWidget* window, const kord::DesignAnalysis& analysis) {
         ui_texts::kAnalysisSaveFailed.arg(QDir::toNativeSeparators(path), QString::fromStdString(e.Message()))
             .toStdString());
   }
+  ShowStatusNotice(window, ui_texts::kAnalysisExportedNotice.arg(QDir::toNativeSeparators(path)));
 }

@@ -1,6 +1,7 @@
 #include "ui/bearing_data_editor.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "io/bearing_file_writer.h"
 #include "number/number_text.h"
 #include "ui/cp1251_text.h"
+#include "ui/status_notice.h"
 #include "ui/string_grid.h"
 #include "ui/texts.h"
 
@@ -245,6 +247,8 @@ bool BearingDataEditor::SaveDataActExecute() {
   fileStamp_ = *written;
   fileTexts_ = texts;
   UpdateState();
+  ShowStatusNotice(controls_.page, ui_texts::kBearingDataSavedNotice.arg(QDir::toNativeSeparators(
+                                       QDir::current().absoluteFilePath(QString::fromLatin1(kord::kBearingFileName)))));
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/design_file_dialog.h"
 #include "ui/error_box.h"
 #include "ui/recent_files.h"
+#include "ui/status_notice.h"
 #include "ui/texts.h"
 
 namespace {
@@ -188,5 +189,6 @@ bool DesignFileCommands::SaveTo(const QString& path) {
   savedDesign_ = document.design;
   recent_->Add(filePath_);
   ShowTitle();
+  ShowStatusNotice(window_.window, ui_texts::kDesignSavedNotice.arg(QDir::toNativeSeparators(filePath_)));
   return true;
 }

@@ -11,6 +11,7 @@
 #include "ui/calculation_report.h"
 #include "ui/report_print_dialog.h"
 #include "ui/save_file_dialog.h"
+#include "ui/status_notice.h"
 #include "ui/texts.h"
 
 ReportCommands::ReportCommands(QAction* reportAct, QAction* printAct, QWidget* window)
@@ -41,6 +42,7 @@ void ReportCommands::ReportActExecute() {
   const QString path = AskReportFileName(window_, QDir::current().absoluteFilePath(ui_texts::kReportFileName));
   if (path.isEmpty()) return;
   WriteReport(path, record);
+  ShowStatusNotice(window_, ui_texts::kReportSavedNotice.arg(QDir::toNativeSeparators(path)));
 }
 
 void ReportCommands::PrintActExecute() {
@@ -57,7 +59,9 @@ void ReportCommands::PrintActExecute() {
   // Printing to a file is saving the report there.
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     WriteReport(printer.outputFileName(), record);
+    ShowStatusNotice(window_, ui_texts::kReportSavedNotice.arg(QDir::toNativeSeparators(printer.outputFileName())));
     return;
   }
   if (!DrawCalculationReport(printer, record)) throw kord::Error(ui_texts::kPrintFailed.toStdString());
+  ShowStatusNotice(window_, ui_texts::kReportPrintedNotice.arg(printer.printerName()));
 }

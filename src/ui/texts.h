@@ -140,6 +140,14 @@ inline const QString kDesignSaveFailed = QStringLiteral("Проект не со�
 inline const QString kRecentFileGone = QStringLiteral("Файла «%1» больше нет; он убран из списка последних файлов");
 inline const QString kNoRecentFiles = QStringLiteral("Нет последних файлов");
 
+// The status bar's notices that a command has finished; %1 the file's path.
+inline const QString kRunFinishedNotice = QStringLiteral("Расчет завершен");
+inline const QString kDesignSavedNotice = QStringLiteral("Проект сохранен в файл «%1»");
+inline const QString kBearingDataSavedNotice = QStringLiteral("Данные подшипников сохранены в файл «%1»");
+inline const QString kReportSavedNotice = QStringLiteral("Отчет сохранен в файл «%1»");
+inline const QString kReportPrintedNotice = QStringLiteral("Отчет отправлен на принтер «%1»");
+inline const QString kAnalysisExportedNotice = QStringLiteral("Таблицы анализа сохранены в файл «%1»");
+
 // Why start-up failed, on standard error and in the error box. When the
 // bearing data cannot be read: %1 the file name, %2 the reason.
 inline const QString kDataFileFailure = QStringLiteral("KordMavren: cannot read \"%1\": %2");
