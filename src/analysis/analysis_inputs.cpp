@@ -28,16 +28,16 @@ AnalysisInput AnalysisInputOf(const Design& design, const DesignOutcome& outcome
 
 Extended ParseAcceptedDiameter(const std::string& text, Extended bore) {
   const Extended value = ParseNumber(text);
-  if (!(value > 0)) throw Error(analysis_texts::kAcceptedNotPositive);
+  if (!(value > 0)) throw Error(analysis_texts::Translated(analysis_texts::kAcceptedNotPositive));
   if (!WiderThanBore(value, bore)) {
-    throw Error(std::string(analysis_texts::kAcceptedWithinBore) + " (" + FormatNumber(std::fabs(bore)) + " мм)");
+    throw Error(analysis_texts::Translated(analysis_texts::kAcceptedWithinBore, FormatNumber(std::fabs(bore))));
   }
   return value;
 }
 
 Extended ParseElasticModulus(const std::string& text) {
   const Extended value = ParseNumber(text);
-  if (!(value > 0)) throw Error(analysis_texts::kModulusNotPositive);
+  if (!(value > 0)) throw Error(analysis_texts::Translated(analysis_texts::kModulusNotPositive));
   return value;
 }
 

@@ -14,7 +14,7 @@ std::vector<RecordedAnalysisSection> RecordedAnalysis(const DesignAnalysis& anal
       current = row.section;
       sections.push_back({SectionTitle(row.section, analysis, separator),
                           {},
-                          row.section == AnalysisSection::kModulus ? kModulusCheckNote : ""});
+                          row.section == AnalysisSection::kModulus ? ModulusCheckNote() : ""});
     }
     sections.back().rows.push_back({row.quantity, row.value, row.unit});
   }

@@ -1,49 +1,69 @@
 #include "analysis/analysis_rows.h"
 
+#include "analysis/analysis_texts.h"
 #include "io/csv_field.h"
 
 namespace kord {
 
 const char kModulusCheckNote[] =
-    "Проверка: прогиб консоли шпинделя по модулю упругости, 1000·a²(a+l)/(3·E′·I) при E′ = E/10 даН/мм²; "
-    "расчет диаметра сохраняет свое слагаемое a²(a+l)/(60000·I).";
+    KORD_TEXT("kord::analysis",
+              "Проверка: прогиб консоли шпинделя по модулю упругости, 1000·a²(a+l)/(3·E′·I) при E′ = E/10 даН/мм²; "
+              "расчет диаметра сохраняет свое слагаемое a²(a+l)/(60000·I).");
+
+std::string ModulusCheckNote() { return analysis_texts::Translated(kModulusCheckNote); }
+
+std::vector<std::string> CurveHeader() {
+  std::vector<std::string> header;
+  for (const char* title : kCurveHeader) header.push_back(analysis_texts::Translated(title));
+  return header;
+}
 
 namespace {
+
+using analysis_texts::Translated;
+
+constexpr char kMillimetres[] = KORD_TEXT("kord::analysis", "мм");
+constexpr char kStiffnessUnit[] = KORD_TEXT("kord::analysis", "даН/мкм");
+constexpr char kComplianceUnit[] = KORD_TEXT("kord::analysis", "мкм/даН");
+constexpr char kMegapascals[] = KORD_TEXT("kord::analysis", "МПа");
 
 constexpr int kSignificantDigits = 5;
 constexpr int kPercentDecimals = 1;
 constexpr int kRatioDecimals = 2;
 
-// Adds the rows of one section, each figure in its format.
+// Adds the rows of one section, each figure in its format. Quantities and
+// units come as source texts; the rows hold their translations.
 class RowsOf {
  public:
   RowsOf(std::vector<AnalysisRow>& rows, AnalysisSection section, char separator, int decimals)
       : rows_(rows), section_(section), separator_(separator), decimals_(decimals) {}
 
-  void Diameter(const std::string& quantity, const Figure<Extended>& value) {
-    Add(quantity, value, "мм", [this](Extended v) { return FormatFixed(v, decimals_, separator_); });
+  void Diameter(const char* quantity, const Figure<Extended>& value) {
+    Add(quantity, value, Translated(kMillimetres),
+        [this](Extended v) { return FormatFixed(v, decimals_, separator_); });
   }
-  void Significant(const std::string& quantity, const Figure<Extended>& value, const char* unit) {
-    Add(quantity, value, unit, [this](Extended v) { return FormatSignificant(v, kSignificantDigits, separator_); });
+  void Significant(const char* quantity, const Figure<Extended>& value, const char* unit) {
+    Add(quantity, value, Translated(unit),
+        [this](Extended v) { return FormatSignificant(v, kSignificantDigits, separator_); });
   }
-  void Percent(const std::string& quantity, const Figure<Extended>& value) {
+  void Percent(const char* quantity, const Figure<Extended>& value) {
     Add(quantity, value, "%", [this](Extended v) { return FormatFixed(v, kPercentDecimals, separator_); });
   }
-  void Ratio(const std::string& quantity, const Figure<Extended>& value) {
+  void Ratio(const char* quantity, const Figure<Extended>& value) {
     Add(quantity, value, "", [this](Extended v) { return FormatFixed(v, kRatioDecimals, separator_); });
   }
   // A figure as the run's own results write it.
-  void AsTyped(const std::string& quantity, Extended value, const char* unit) {
-    rows_.push_back({section_, quantity, FormatNumber(value, separator_), unit, true});
+  void AsTyped(const char* quantity, Extended value, const char* unit) {
+    rows_.push_back({section_, Translated(quantity), FormatNumber(value, separator_), Translated(unit), true});
   }
 
  private:
   template <typename Format>
-  void Add(const std::string& quantity, const Figure<Extended>& value, const char* unit, Format format) {
+  void Add(const char* quantity, const Figure<Extended>& value, const std::string& unit, Format format) {
     if (value.Has()) {
-      rows_.push_back({section_, quantity, format(*value.value), unit, true});
+      rows_.push_back({section_, Translated(quantity), format(*value.value), unit, true});
     } else {
-      rows_.push_back({section_, quantity, value.reason, unit, false});
+      rows_.push_back({section_, Translated(quantity), value.reason, unit, false});
     }
   }
 
@@ -75,65 +95,85 @@ Figure<Extended> OfSpan(const DesignAnalysis& analysis, Pick pick) {
 }
 
 void AcceptedRows(const DesignAnalysis& analysis, RowsOf rows) {
-  rows.AsTyped("Найденный диаметр", analysis.input.diameter, "мм");
-  rows.Diameter("Ближайший больший диаметр из ряда отверстий подшипников", analysis.seriesDiameter);
-  rows.Diameter(analysis.settings.acceptedDiameter ? "Принятый диаметр (введен)" : "Принятый диаметр",
+  rows.AsTyped(KORD_TEXT("kord::analysis", "Найденный диаметр"), analysis.input.diameter, kMillimetres);
+  rows.Diameter(KORD_TEXT("kord::analysis", "Ближайший больший диаметр из ряда отверстий подшипников"),
+                analysis.seriesDiameter);
+  rows.Diameter(analysis.settings.acceptedDiameter ? KORD_TEXT("kord::analysis", "Принятый диаметр (введен)")
+                                                   : KORD_TEXT("kord::analysis", "Принятый диаметр"),
                 analysis.accepted);
-  rows.AsTyped("Заданная жесткость", analysis.input.J, "даН/мкм");
-  rows.Significant("Жесткость на конце шпинделя при принятом диаметре",
-                   OfNose(analysis, [](const NoseAtDiameter& n) { return n.stiffness; }), "даН/мкм");
-  rows.Percent("Запас по жесткости", OfNose(analysis, [](const NoseAtDiameter& n) { return n.marginPercent; }));
+  rows.AsTyped(KORD_TEXT("kord::analysis", "Заданная жесткость"), analysis.input.J, kStiffnessUnit);
+  rows.Significant(KORD_TEXT("kord::analysis", "Жесткость на конце шпинделя при принятом диаметре"),
+                   OfNose(analysis, [](const NoseAtDiameter& n) { return n.stiffness; }), kStiffnessUnit);
+  rows.Percent(KORD_TEXT("kord::analysis", "Запас по жесткости"),
+               OfNose(analysis, [](const NoseAtDiameter& n) { return n.marginPercent; }));
 }
 
 void BreakdownRows(const DesignAnalysis& analysis, RowsOf rows) {
   const auto of = [&analysis](auto pick) {
     return OfNose(analysis, [pick](const NoseAtDiameter& n) { return Value(pick(n)); });
   };
-  rows.Diameter("Вылет a", of([](const NoseAtDiameter& n) { return n.overhang; }));
-  rows.Diameter("Пролет l = 3a", of([](const NoseAtDiameter& n) { return n.span; }));
-  rows.Significant("Жесткость передней опоры jA", of([](const NoseAtDiameter& n) { return n.supports.front; }),
-                   "даН/мкм");
-  rows.Significant("Жесткость задней опоры jB", of([](const NoseAtDiameter& n) { return n.supports.rear; }), "даН/мкм");
-  rows.Significant("Передняя опора (a+l)²/(jA·l²)", of([](const NoseAtDiameter& n) { return n.terms.front; }),
-                   "мкм/даН");
-  rows.Percent("Доля передней опоры",
+  rows.Diameter(KORD_TEXT("kord::analysis", "Вылет a"), of([](const NoseAtDiameter& n) { return n.overhang; }));
+  rows.Diameter(KORD_TEXT("kord::analysis", "Пролет l = 3a"), of([](const NoseAtDiameter& n) { return n.span; }));
+  rows.Significant(KORD_TEXT("kord::analysis", "Жесткость передней опоры jA"),
+                   of([](const NoseAtDiameter& n) { return n.supports.front; }), kStiffnessUnit);
+  rows.Significant(KORD_TEXT("kord::analysis", "Жесткость задней опоры jB"),
+                   of([](const NoseAtDiameter& n) { return n.supports.rear; }), kStiffnessUnit);
+  rows.Significant(KORD_TEXT("kord::analysis", "Передняя опора (a+l)²/(jA·l²)"),
+                   of([](const NoseAtDiameter& n) { return n.terms.front; }), kComplianceUnit);
+  rows.Percent(KORD_TEXT("kord::analysis", "Доля передней опоры"),
                OfNose(analysis, [](const NoseAtDiameter& n) { return Share(n, n.terms.front); }));
-  rows.Significant("Задняя опора a²/(jB·l²)", of([](const NoseAtDiameter& n) { return n.terms.rear; }), "мкм/даН");
-  rows.Percent("Доля задней опоры", OfNose(analysis, [](const NoseAtDiameter& n) { return Share(n, n.terms.rear); }));
-  rows.Significant("Изгиб шпинделя a²(a+l)/(60000·I)", of([](const NoseAtDiameter& n) { return n.terms.bending; }),
-                   "мкм/даН");
-  rows.Percent("Доля изгиба", OfNose(analysis, [](const NoseAtDiameter& n) { return Share(n, n.terms.bending); }));
-  rows.Significant("Податливость на конце шпинделя", of([](const NoseAtDiameter& n) { return n.compliance; }),
-                   "мкм/даН");
+  rows.Significant(KORD_TEXT("kord::analysis", "Задняя опора a²/(jB·l²)"),
+                   of([](const NoseAtDiameter& n) { return n.terms.rear; }), kComplianceUnit);
+  rows.Percent(KORD_TEXT("kord::analysis", "Доля задней опоры"),
+               OfNose(analysis, [](const NoseAtDiameter& n) { return Share(n, n.terms.rear); }));
+  rows.Significant(KORD_TEXT("kord::analysis", "Изгиб шпинделя a²(a+l)/(60000·I)"),
+                   of([](const NoseAtDiameter& n) { return n.terms.bending; }), kComplianceUnit);
+  rows.Percent(KORD_TEXT("kord::analysis", "Доля изгиба"),
+               OfNose(analysis, [](const NoseAtDiameter& n) { return Share(n, n.terms.bending); }));
+  rows.Significant(KORD_TEXT("kord::analysis", "Податливость на конце шпинделя"),
+                   of([](const NoseAtDiameter& n) { return n.compliance; }), kComplianceUnit);
 }
 
 void ModulusRows(const DesignAnalysis& analysis, RowsOf rows) {
-  rows.AsTyped("Модуль упругости E", analysis.settings.elasticModulus, "МПа");
-  rows.Significant("Изгиб по модулю упругости 1000·a²(a+l)/(3·E′·I)",
-                   OfNose(analysis, [](const NoseAtDiameter& n) { return Value(n.bendingFromModulus); }), "мкм/даН");
-  rows.Significant("Изгиб в расчете a²(a+l)/(60000·I)",
-                   OfNose(analysis, [](const NoseAtDiameter& n) { return Value(n.terms.bending); }), "мкм/даН");
-  rows.Significant("Жесткость на конце шпинделя с изгибом по E",
-                   OfNose(analysis, [](const NoseAtDiameter& n) { return n.stiffnessWithModulus; }), "даН/мкм");
-  rows.Diameter("Диаметр для заданной жесткости с изгибом по E", analysis.diameterWithModulus.diameter);
+  rows.AsTyped(KORD_TEXT("kord::analysis", "Модуль упругости E"), analysis.settings.elasticModulus, kMegapascals);
+  rows.Significant(KORD_TEXT("kord::analysis", "Изгиб по модулю упругости 1000·a²(a+l)/(3·E′·I)"),
+                   OfNose(analysis, [](const NoseAtDiameter& n) { return Value(n.bendingFromModulus); }),
+                   kComplianceUnit);
+  rows.Significant(KORD_TEXT("kord::analysis", "Изгиб в расчете a²(a+l)/(60000·I)"),
+                   OfNose(analysis, [](const NoseAtDiameter& n) { return Value(n.terms.bending); }), kComplianceUnit);
+  rows.Significant(KORD_TEXT("kord::analysis", "Жесткость на конце шпинделя с изгибом по E"),
+                   OfNose(analysis, [](const NoseAtDiameter& n) { return n.stiffnessWithModulus; }), kStiffnessUnit);
+  rows.Diameter(KORD_TEXT("kord::analysis", "Диаметр для заданной жесткости с изгибом по E"),
+                analysis.diameterWithModulus.diameter);
 }
 
 void SpanRows(const DesignAnalysis& analysis, RowsOf rows) {
-  rows.Diameter("Оптимальный пролет l", OfSpan(analysis, [](const OptimalSpan& s) { return s.span; }));
-  rows.Ratio("Отношение l/a", OfSpan(analysis, [](const OptimalSpan& s) { return s.ratio; }));
-  rows.Diameter("Пролет в расчете l = 3a", OfNose(analysis, [](const NoseAtDiameter& n) { return Value(n.span); }));
-  rows.Percent("Податливость при l = 3a больше, чем при оптимальном пролете, на",
+  rows.Diameter(KORD_TEXT("kord::analysis", "Оптимальный пролет l"),
+                OfSpan(analysis, [](const OptimalSpan& s) { return s.span; }));
+  rows.Ratio(KORD_TEXT("kord::analysis", "Отношение l/a"),
+             OfSpan(analysis, [](const OptimalSpan& s) { return s.ratio; }));
+  rows.Diameter(KORD_TEXT("kord::analysis", "Пролет в расчете l = 3a"),
+                OfNose(analysis, [](const NoseAtDiameter& n) { return Value(n.span); }));
+  rows.Percent(KORD_TEXT("kord::analysis", "Податливость при l = 3a больше, чем при оптимальном пролете, на"),
                OfSpan(analysis, [](const OptimalSpan& s) { return s.excessPercent; }));
 }
 
 void SensitivityRows(const DesignAnalysis& analysis, RowsOf rows) {
-  rows.Diameter("Диаметр по уравнению расчета (половинное деление)", analysis.unchanged.diameter);
-  static constexpr const char* kWhich[] = {"передними подшипниками", "задними подшипниками", "всеми подшипниками"};
+  rows.Diameter(KORD_TEXT("kord::analysis", "Диаметр по уравнению расчета (половинное деление)"),
+                analysis.unchanged.diameter);
+  // The diameter and its change, with the front, the rear and all bearings stiffer.
+  static constexpr const char* kQuantities[][2] = {
+      {KORD_TEXT("kord::analysis", "Диаметр с передними подшипниками на 10 % жестче"),
+       KORD_TEXT("kord::analysis", "ΔD с передними подшипниками на 10 % жестче")},
+      {KORD_TEXT("kord::analysis", "Диаметр с задними подшипниками на 10 % жестче"),
+       KORD_TEXT("kord::analysis", "ΔD с задними подшипниками на 10 % жестче")},
+      {KORD_TEXT("kord::analysis", "Диаметр с всеми подшипниками на 10 % жестче"),
+       KORD_TEXT("kord::analysis", "ΔD с всеми подшипниками на 10 % жестче")},
+  };
   for (std::size_t i = 0; i < analysis.sensitivity.size(); ++i) {
     const SensitivityRow& row = analysis.sensitivity[i];
-    const std::string with = std::string(" с ") + kWhich[i] + " на 10 % жестче";
-    rows.Diameter("Диаметр" + with, row.again.diameter);
-    rows.Diameter("ΔD" + with, row.change);
+    rows.Diameter(kQuantities[i][0], row.again.diameter);
+    rows.Diameter(kQuantities[i][1], row.change);
   }
 }
 
@@ -146,19 +186,19 @@ std::string CurveValue(const std::optional<Extended>& value, char separator) {
 std::string SectionTitle(AnalysisSection section, const DesignAnalysis& analysis, char separator) {
   switch (section) {
     case AnalysisSection::kAccepted:
-      return "Принятый диаметр";
+      return Translated(KORD_TEXT("kord::analysis", "Принятый диаметр"));
     case AnalysisSection::kBreakdown:
-      if (!analysis.accepted.Has()) return "Податливость на конце шпинделя";
-      return "Податливость на конце шпинделя при D = " +
-             FormatFixed(*analysis.accepted.value, analysis.decimals, separator) + " мм";
+      if (!analysis.accepted.Has()) return Translated(KORD_TEXT("kord::analysis", "Податливость на конце шпинделя"));
+      return Translated(KORD_TEXT("kord::analysis", "Податливость на конце шпинделя при D = %1 мм"),
+                        FormatFixed(*analysis.accepted.value, analysis.decimals, separator));
     case AnalysisSection::kModulus:
-      return "Изгиб по модулю упругости";
+      return Translated(KORD_TEXT("kord::analysis", "Изгиб по модулю упругости"));
     case AnalysisSection::kSpan:
-      return "Оптимальный пролет";
+      return Translated(KORD_TEXT("kord::analysis", "Оптимальный пролет"));
     case AnalysisSection::kSensitivity:
-      return "Подшипники на 10 % жестче";
+      return Translated(KORD_TEXT("kord::analysis", "Подшипники на 10 % жестче"));
     case AnalysisSection::kCurve:
-      return "Жесткость от диаметра";
+      return Translated(KORD_TEXT("kord::analysis", "Жесткость от диаметра"));
   }
   return {};
 }
@@ -186,7 +226,7 @@ std::vector<std::vector<std::string>> CurveRows(const DesignAnalysis& analysis, 
 }
 
 std::string AnalysisCsvText(const DesignAnalysis& analysis) {
-  std::string text = "раздел,величина,значение,единица\r\n";
+  std::string text = Translated(KORD_TEXT("kord::analysis", "раздел,величина,значение,единица")) + "\r\n";
   const auto line = [&text](const std::string& section, const std::string& quantity, const std::string& value,
                             const std::string& unit) {
     text += CsvField(section) + "," + CsvField(quantity) + "," + CsvField(value) + "," + CsvField(unit) + "\r\n";
@@ -194,17 +234,25 @@ std::string AnalysisCsvText(const DesignAnalysis& analysis) {
   for (const AnalysisRow& row : AnalysisRows(analysis, '.')) {
     line(SectionTitle(row.section, analysis, '.'), row.quantity, row.value, row.unit);
   }
+  // A point inside a piece, the left piece's end and the right piece's start:
+  // the ends of the jumps appear twice, so their rows name the side.
+  static constexpr const char* kStiffnessAt[] = {KORD_TEXT("kord::analysis", "J при D = %1 мм"),
+                                                 KORD_TEXT("kord::analysis", "J при D = %1 мм (слева)"),
+                                                 KORD_TEXT("kord::analysis", "J при D = %1 мм (справа)")};
+  static constexpr const char* kWithModulusAt[] = {
+      KORD_TEXT("kord::analysis", "J с изгибом по E при D = %1 мм"),
+      KORD_TEXT("kord::analysis", "J с изгибом по E при D = %1 мм (слева)"),
+      KORD_TEXT("kord::analysis", "J с изгибом по E при D = %1 мм (справа)")};
   const std::string curve = SectionTitle(AnalysisSection::kCurve, analysis, '.');
+  const std::string unit = Translated(kStiffnessUnit);
   for (std::size_t p = 0; p < analysis.curve.size(); ++p) {
     const CurvePiece& piece = analysis.curve[p];
     for (std::size_t i = 0; i < piece.size(); ++i) {
       const CurvePoint& point = piece[i];
-      // The ends of the jumps appear twice: name the side.
-      std::string at = "D = " + FormatNumber(point.diameter, '.') + " мм";
-      if (i + 1 == piece.size() && p + 1 < analysis.curve.size()) at += " (слева)";
-      if (i == 0 && p > 0) at += " (справа)";
-      line(curve, "J при " + at, CurveValue(point.stiffness, '.'), "даН/мкм");
-      line(curve, "J с изгибом по E при " + at, CurveValue(point.stiffnessWithModulus, '.'), "даН/мкм");
+      const std::size_t side = i + 1 == piece.size() && p + 1 < analysis.curve.size() ? 1 : i == 0 && p > 0 ? 2 : 0;
+      const std::string D = FormatNumber(point.diameter, '.');
+      line(curve, Translated(kStiffnessAt[side], D), CurveValue(point.stiffness, '.'), unit);
+      line(curve, Translated(kWithModulusAt[side], D), CurveValue(point.stiffnessWithModulus, '.'), unit);
     }
   }
   return text;

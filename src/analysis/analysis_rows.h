@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/design_analysis.h"
+#include "model/translatable_text.h"
 #include "number/number_text.h"
 
 namespace kord {
@@ -41,12 +42,17 @@ std::vector<AnalysisRow> AnalysisRows(const DesignAnalysis& analysis, char separ
 // Section 6 as a table of its own: the diameter, the stiffness and the
 // stiffness with the bending from E, one row per point. At 80 and 140 mm the
 // curve jumps: each has two rows, the piece on the left first. A point with
-// no stiffness has an empty cell.
-inline constexpr const char* kCurveHeader[] = {"D, мм", "J, даН/мкм", "J с изгибом по E, даН/мкм"};
+// no stiffness has an empty cell. CurveHeader() is the header translated.
+inline constexpr const char* kCurveHeader[] = {KORD_TEXT("kord::analysis", "D, мм"),
+                                               KORD_TEXT("kord::analysis", "J, даН/мкм"),
+                                               KORD_TEXT("kord::analysis", "J с изгибом по E, даН/мкм")};
+std::vector<std::string> CurveHeader();
 std::vector<std::vector<std::string>> CurveRows(const DesignAnalysis& analysis, char separator = DecimalSeparator);
 
-// One line on what the check of section 3 is.
+// One line on what the check of section 3 is; ModulusCheckNote() is it
+// translated.
 extern const char kModulusCheckNote[];
+std::string ModulusCheckNote();
 
 // Sections 1 to 6 as one RFC 4180 table (CR LF, a header row, numbers with a
 // point): section, quantity, value, unit; the curve's points as rows

@@ -1,17 +1,37 @@
 #pragma once
-// The analysis' own reasons and messages, in the window's language.
+// The analysis' own reasons and messages, in Russian or in the window's
+// language (model/translatable_text.h).
+
+#include <string>
+
+#include "model/translatable_text.h"
 
 namespace kord::analysis_texts {
 
-inline constexpr char kFoundNotPositive[] = "Найденный диаметр не положителен: размера из ряда нет";
+// The context of the analysis' texts (KORD_TEXT) for their translation.
+inline constexpr char kContext[] = "kord::analysis";
+
+template <typename... Arguments>
+std::string Translated(const char* source, const Arguments&... arguments) {
+  return TranslatedText(kContext, source, arguments...);
+}
+
+inline constexpr char kFoundNotPositive[] =
+    KORD_TEXT("kord::analysis", "Найденный диаметр не положителен: размера из ряда нет");
 inline constexpr char kAboveSeries[] =
-    "Найденный диаметр больше 200 мм: в ряду диаметров отверстий подшипников нет такого размера; введите "
-    "принятый диаметр";
-inline constexpr char kComplianceNotPositive[] = "Податливость не положительна: жесткость не определена";
-inline constexpr char kSupportNotStiff[] = "Жесткость опоры не положительна: оптимального пролета нет";
-inline constexpr char kShaftNotStiff[] = "Момент инерции не положителен: оптимального пролета нет";
-inline constexpr char kAcceptedNotPositive[] = "Принятый диаметр должен быть больше 0";
-inline constexpr char kAcceptedWithinBore[] = "Принятый диаметр должен быть больше диаметра отверстия";
-inline constexpr char kModulusNotPositive[] = "Модуль упругости должен быть больше 0";
+    KORD_TEXT("kord::analysis",
+              "Найденный диаметр больше 200 мм: в ряду диаметров отверстий подшипников нет такого размера; введите "
+              "принятый диаметр");
+inline constexpr char kComplianceNotPositive[] =
+    KORD_TEXT("kord::analysis", "Податливость не положительна: жесткость не определена");
+inline constexpr char kSupportNotStiff[] =
+    KORD_TEXT("kord::analysis", "Жесткость опоры не положительна: оптимального пролета нет");
+inline constexpr char kShaftNotStiff[] =
+    KORD_TEXT("kord::analysis", "Момент инерции не положителен: оптимального пролета нет");
+inline constexpr char kAcceptedNotPositive[] = KORD_TEXT("kord::analysis", "Принятый диаметр должен быть больше 0");
+// %1: the bore's diameter, mm.
+inline constexpr char kAcceptedWithinBore[] =
+    KORD_TEXT("kord::analysis", "Принятый диаметр должен быть больше диаметра отверстия (%1 мм)");
+inline constexpr char kModulusNotPositive[] = KORD_TEXT("kord::analysis", "Модуль упругости должен быть больше 0");
 
 }  // namespace kord::analysis_texts

@@ -99,8 +99,8 @@ DesignAnalysis AnalyseDesign(const AnalysisInput& input, const AnalysisSettings&
   if (const std::optional<Extended> size = NextBoreSize(input.diameter)) {
     analysis.seriesDiameter.value = *size;
   } else {
-    analysis.seriesDiameter.reason =
-        input.diameter > 0 ? analysis_texts::kAboveSeries : analysis_texts::kFoundNotPositive;
+    analysis.seriesDiameter.reason = analysis_texts::Translated(input.diameter > 0 ? analysis_texts::kAboveSeries
+                                                                                   : analysis_texts::kFoundNotPositive);
   }
   analysis.accepted = analysis.seriesDiameter;
   if (settings.acceptedDiameter) analysis.accepted = {settings.acceptedDiameter, {}};

@@ -45,12 +45,13 @@ NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Extended elasticModu
     nose.stiffness.value = stiffness.value();
     nose.marginPercent.value = ((stiffness / Ext(input.J) - 1) * 100).value();
   } else {
-    nose.stiffness.reason = nose.marginPercent.reason = analysis_texts::kComplianceNotPositive;
+    nose.stiffness.reason = nose.marginPercent.reason =
+        analysis_texts::Translated(analysis_texts::kComplianceNotPositive);
   }
   if (complianceE > 0) {
     nose.stiffnessWithModulus.value = (1 / complianceE).value();
   } else {
-    nose.stiffnessWithModulus.reason = analysis_texts::kComplianceNotPositive;
+    nose.stiffnessWithModulus.reason = analysis_texts::Translated(analysis_texts::kComplianceNotPositive);
   }
   return nose;
 }

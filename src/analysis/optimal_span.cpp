@@ -16,11 +16,11 @@ Figure<OptimalSpan> FindOptimalSpan(const NoseAtDiameter& nose, Extended elastic
   Figure<OptimalSpan> result;
   const Ext a = nose.overhang, jA = nose.supports.front, jB = nose.supports.rear, I = nose.inertia;
   if (!(jA > 0 && jB > 0)) {
-    result.reason = analysis_texts::kSupportNotStiff;
+    result.reason = analysis_texts::Translated(analysis_texts::kSupportNotStiff);
     return result;
   }
   if (!(I > 0 && a > 0)) {
-    result.reason = analysis_texts::kShaftNotStiff;
+    result.reason = analysis_texts::Translated(analysis_texts::kShaftNotStiff);
     return result;
   }
   const Ext k = 1000 * (a * a) / (3 * (Ext(elasticModulus) / 10) * I);

@@ -168,7 +168,7 @@ class DocumentReader {
   }
 
   DesignDocument Read(const Json& file) const {
-    if (!file.is_object()) Refuse(texts::kNotAnObject);
+    if (!file.is_object()) Refuse(texts::NotAnObject());
     CheckFormatAndVersion(file);
     RefuseUnknownKeys(file, kTopKeys, "");
 
@@ -184,14 +184,14 @@ class DocumentReader {
 
     const Json& bearings = Member(file, "bearings", "");
     if (!bearings.is_object()) {
-      Refuse(texts::WrongKind("bearings", texts::ObjectWithKeys(texts::QuotedList(kBearingTypeKeys))));
+      Refuse(texts::NotObjectWithKeys("bearings", texts::QuotedList(kBearingTypeKeys)));
     }
     RefuseUnknownKeys(bearings, kBearingTypeKeys, "bearings");
     for (std::size_t type = 0; type < std::size(kBearingTypeKeys); ++type) {
       const Json& columns = Member(bearings, kBearingTypeKeys[type], "bearings");
       const bool threeTexts = columns.is_array() && columns.size() == kBearingColumns &&
                               std::all_of(columns.begin(), columns.end(), [](const Json& v) { return v.is_string(); });
-      if (!threeTexts) Refuse(texts::WrongKind(PathOf("bearings", kBearingTypeKeys[type]), texts::kThreeTexts));
+      if (!threeTexts) Refuse(texts::NotThreeTexts(PathOf("bearings", kBearingTypeKeys[type])));
       for (std::size_t column = 0; column < kBearingColumns; ++column) {
         design.bearings[kBearingColumns * type + column] = columns[column].get<std::string>();
       }
@@ -201,7 +201,7 @@ class DocumentReader {
     if (file.contains("result")) {
       const Json& result = *file.find("result");
       if (!result.is_object()) {
-        Refuse(texts::WrongKind("result", texts::ObjectWithKeys("«diameter» и «iterations»")));
+        Refuse(texts::ResultNotObject());
       }
       RefuseUnknownKeys(result, kResultKeys, "result");
       document.result = DesignResult{Text(result, "diameter", "result"), Text(result, "iterations", "result")};
@@ -214,9 +214,9 @@ class DocumentReader {
   // kind or version is named as such rather than by its first odd key.
   void CheckFormatAndVersion(const Json& file) const {
     const auto format = file.find("format");
-    if (format == file.end()) Refuse(texts::NotADesignFile(texts::kNoFormatKey));
+    if (format == file.end()) Refuse(texts::NoFormatKey());
     if (!format->is_string() || format->get<std::string>() != kDesignFileFormat) {
-      Refuse(texts::NotADesignFile(texts::WrongFormat(kDesignFileFormat)));
+      Refuse(texts::WrongFormat(kDesignFileFormat));
     }
     const auto version = file.find("version");
     if (version == file.end()) Refuse(texts::NoVersion(kDesignFileVersion));
@@ -241,7 +241,7 @@ class DocumentReader {
 
   std::string Text(const Json& object, const char* key, const std::string& parent) const {
     const Json& value = Member(object, key, parent);
-    if (!value.is_string()) Refuse(texts::WrongKind(PathOf(parent, key), texts::kText));
+    if (!value.is_string()) Refuse(texts::NotText(PathOf(parent, key)));
     return value.get<std::string>();
   }
 
@@ -281,7 +281,7 @@ std::string ReadDesignFileBytes(const std::string& path) {
   struct stat status;
   if (::fstat(file.Get(), &status) != 0) reader.Refuse(texts::ReasonOf(InOutErrorFromErrno(errno)));
   if (!S_ISREG(status.st_mode)) reader.Refuse(texts::KindReason(status.st_mode));
-  if (static_cast<std::uintmax_t>(status.st_size) > kDesignFileSizeLimit) reader.Refuse(texts::kTooLarge);
+  if (static_cast<std::uintmax_t>(status.st_size) > kDesignFileSizeLimit) reader.Refuse(texts::TooLarge());
 
   // The size is only what it was at the fstat: the file may grow meanwhile,
   // and some files (in /proc) tell none. One byte past the limit is enough
@@ -298,7 +298,7 @@ std::string ReadDesignFileBytes(const std::string& path) {
     }
     if (got == 0) break;
     bytes.append(chunk, static_cast<std::size_t>(got));
-    if (bytes.size() > kDesignFileSizeLimit) reader.Refuse(texts::kTooLarge);
+    if (bytes.size() > kDesignFileSizeLimit) reader.Refuse(texts::TooLarge());
   }
   return bytes;
 }
@@ -351,7 +351,7 @@ DesignDocument ParseDesignFileText(std::string_view text, const std::string& fil
   if (invalid != std::string_view::npos) {
     reader.Refuse(texts::NotUtf8(PositionInText(text, invalid)));
   }
-  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) reader.Refuse(texts::kEmpty);
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) reader.Refuse(texts::Empty());
 
   JsonCheck check;
   Json::sax_parse(text, &check);
@@ -369,7 +369,7 @@ DesignDocument ParseDesignFileText(std::string_view text, const std::string& fil
     case JsonCheck::Fault::kTooDeep:
       reader.Refuse(texts::TooDeep(check.faultKey));
     case JsonCheck::Fault::kTooDeepOutsideObject:
-      reader.Refuse(texts::kNotAnObject);
+      reader.Refuse(texts::NotAnObject());
   }
 
   // The check has seen the whole text: this parse cannot fail.

@@ -15,8 +15,10 @@ namespace kord {
 inline constexpr int kBisectionLowerDiameter = 50;
 inline constexpr int kBisectionUpperDiameter = 150;
 
-inline constexpr char kNotReachedBelowUpper[] = "Заданная жесткость не достигается при диаметре до 150 мм";
-inline constexpr char kReachedAtLower[] = "Заданная жесткость обеспечивается уже при диаметре 50 мм";
+inline constexpr char kNotReachedBelowUpper[] =
+    KORD_TEXT("kord::solver", "Заданная жесткость не достигается при диаметре до 150 мм");
+inline constexpr char kReachedAtLower[] =
+    KORD_TEXT("kord::solver", "Заданная жесткость обеспечивается уже при диаметре 50 мм");
 
 // The bracket must hold a sign change; otherwise the halving would creep to
 // 150 and present it as the answer. The halving never evaluates at 150, so an
@@ -32,8 +34,8 @@ void RequireRootInBracket(Residual residual, Ext lo, Ext hi) {
   } catch (const EMathError&) {
     return;
   }
-  if (atLo > 0 && atHi > 0) throw ENoRootInBracket(kNotReachedBelowUpper);
-  if (atLo < 0 && atHi < 0) throw ENoRootInBracket(kReachedAtLower);
+  if (atLo > 0 && atHi > 0) throw ENoRootInBracket(TranslatedText(kSolverContext, kNotReachedBelowUpper));
+  if (atLo < 0 && atHi < 0) throw ENoRootInBracket(TranslatedText(kSolverContext, kReachedAtLower));
 }
 
 // The halving of residual(D) (an Ext of an Ext). After each step

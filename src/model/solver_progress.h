@@ -1,8 +1,8 @@
 #pragma once
 // How a solver talks to the window after every iteration. The solver writes
 // the texts itself, the count and "Расчет... Итерация N... x=..." in the
-// decimal separator of the moment, so that the core suites check them exactly
-// as they are shown; the window only puts them on screen.
+// decimal separator and the language of the moment, so that the core suites
+// check them exactly as they are shown; the window only puts them on screen.
 
 #include <string>
 

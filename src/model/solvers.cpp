@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "model/bisection.h"
+#include "model/solver_errors.h"
 #include "model/spindle_equation.h"
+#include "model/translatable_text.h"
 #include "number/number_text.h"
 
 namespace kord {
@@ -17,7 +19,8 @@ namespace {
 bool ReportAndCheckStop(SolverProgress& progress, std::int64_t n, Ext x) {
   const std::string count = IntToStr(n);
   progress.ShowIterationCount(count);
-  progress.ShowStatusText("Расчет... Итерация " + count + "... x=" + FormatNumber(x.value()));
+  progress.ShowStatusText(TranslatedText(kSolverContext, KORD_TEXT("kord::solver", "Расчет... Итерация %1... x=%2"),
+                                         count, FormatNumber(x.value())));
   progress.ProcessPendingEvents();
   if (StopRequested == 1) {
     progress.StopAccepted();

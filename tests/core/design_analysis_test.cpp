@@ -200,8 +200,8 @@ TEST_F(DesignAnalysisTest, RefusesWhatIsNoAcceptedDiameterOrModulus) {
       {"abc", 0, "abc"},
       {"0", 0, analysis_texts::kAcceptedNotPositive},
       {"-5", 0, analysis_texts::kAcceptedNotPositive},
-      {"20", 20, analysis_texts::kAcceptedWithinBore},
-      {"10", -30, analysis_texts::kAcceptedWithinBore},
+      {"20", 20, "Принятый диаметр должен быть больше диаметра отверстия (20 мм)"},
+      {"10", -30, "Принятый диаметр должен быть больше диаметра отверстия (30 мм)"},
   };
   for (const Case& c : diameters) {
     SCOPED_TRACE(c.text);
