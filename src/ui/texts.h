@@ -109,7 +109,7 @@ inline const QString kReportSelectionsChanged = QStringLiteral(
     "Выбор компоновки, отверстия или метода изменен во время расчета; показан выбор на момент завершения.");
 inline const QString kReportBearings = QStringLiteral("Данные подшипников (KordMavren.con, как использованы)");
 inline const QString kReportResult = QStringLiteral("Результат");
-inline const QString kReportDiameter = QStringLiteral("Расчитанный диаметр, мм");
+inline const QString kReportDiameter = QStringLiteral("Расчетный диаметр, мм");
 inline const QString kReportIterations = QStringLiteral("Количество итераций");
 inline const QString kReportChart = QStringLiteral("Невязка уравнения жесткости (KordMavren.out)");
 inline const QString kReportComparison = QStringLiteral("Сравнение компоновок опор (метод половинного деления)");
