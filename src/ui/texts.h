@@ -194,4 +194,9 @@ inline const QString kUnexpectedArgument =
     QStringLiteral("лишний аргумент «%1»: программа открывает только один файл.");
 inline const QString kSeeHelp = QStringLiteral("Список параметров: --help");
 
+// «Язык» / «Language»: the choice applies at the next start, which the
+// status bar says in the language chosen, hence in no translation.
+inline const QString kRussianAfterRestart = QStringLiteral("Русский язык будет включен при следующем запуске.");
+inline const QString kEnglishAfterRestart = QStringLiteral("English will be used from the next start.");
+
 }  // namespace ui_texts
