@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Диаметр отверстия в шпинделе</source>
-        <translation>Bore diameter of the spindle</translation>
+        <translation>Spindle bore diameter</translation>
     </message>
     <message>
         <source>Отверстие в шпинделе</source>
