@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build program run test test-sanitize test-fresh fuzz package install screenshots format clean
+.PHONY: all deps configure build program run test test-sanitize test-fresh fuzz package install screenshots format translations clean
 
 all: build
 
@@ -95,6 +95,11 @@ bench: deps
 # Formats every C++ source as .clang-format says; `make test` checks it.
 format: deps
 	git ls-files -- '*.cpp' '*.h' | xargs clang-format -i
+
+# Brings translations/kordmavren_en.ts up to date with the sources; what is
+# new comes in unfinished, for Qt Linguist. `make test` checks that none is.
+translations: deps
+	scripts/update-translations.sh
 
 clean:
 	rm -rf $(BUILD)

@@ -13,7 +13,7 @@
 #include "ui/MainUnit.h"
 #include "ui/decimal_separator_sync.h"
 #include "ui/program_icon.h"
-#include "ui/qt_translations.h"
+#include "ui/window_language.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argumentCountForQt, argv);
   if (const auto status = RejectUnknownArguments(app.arguments())) return *status;
   QApplication::setWindowIcon(ProgramIcon());
-  InstallQtTranslations(app);
+  InstallTranslations(ChosenLanguage());
   ReadDecimalSeparatorFromSystem();
   TMavrenForm form;
   if (form.TerminationRequested()) return 1;  // no bearing data; the error box has said why

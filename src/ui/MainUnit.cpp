@@ -30,6 +30,7 @@
 #include "ui/decimal_separator_sync.h"
 #include "ui/design_file_commands.h"
 #include "ui/error_box.h"
+#include "ui/language_menu.h"
 #include "ui/message_beep.h"
 #include "ui/program_icon.h"
 #include "ui/record_captions.h"
@@ -172,6 +173,7 @@ void TMavrenForm::ConnectCommands() {
   });
   connect(RevertDataAct, &QAction::triggered, this, [this] { bearingData_->RevertDataActExecute(); });
   connect(miExit, &QAction::triggered, this, [this] { miExitClick(); });
+  ConnectLanguageMenu(LanguageRussianAct, LanguageEnglishAct, StatusBar1);
   connect(miAbout, &QAction::triggered, this, [this] { RunHandler(this, [this] { miAboutClick(); }); });
   connect(ReportAct, &QAction::triggered, this, [this] { RunHandler(this, [this] { reports_->ReportActExecute(); }); });
   connect(PrintAct, &QAction::triggered, this, [this] { RunHandler(this, [this] { reports_->PrintActExecute(); }); });

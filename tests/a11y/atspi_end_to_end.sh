@@ -34,8 +34,9 @@ mkdir "$tmp/reference" "$tmp/work"
 cp "$data" "$tmp/reference/KordMavren.con"
 cp "$data" "$tmp/work/KordMavren.con"
 
-# The C locale's decimal separator is the point, in both runs.
-(cd "$tmp/reference" && env LC_ALL=C QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
+# The C locale's decimal separator is the point, in both runs; the window
+# speaks Russian, as on a Russian desktop (LANGUAGE), whose texts the check reads.
+(cd "$tmp/reference" && env LC_ALL=C LANGUAGE=ru QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$program") >"$tmp/reference.txt" ||
   { cat "$tmp/reference.txt"; fail "the reference run failed"; }
 field() { sed -n "s/^$1=//p" "$tmp/reference.txt"; }
@@ -46,7 +47,7 @@ echo "reference: J=$j Eps=$eps gives $diameter after $iterations iterations"
 # Xvfb outside the session bus, so that the accessibility services the bus
 # starts see the display and can type on it.
 status=0
-LC_ALL=C timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" \
+LC_ALL=C LANGUAGE=ru timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" \
   dbus-run-session -- "$python" "$here/atspi_end_to_end.py" "$program" "$tmp/work" "$j" "$eps" "$diameter" "$iterations" ||
   status=$?
 [ "$status" -ne 77 ] || skip "the accessibility bus could not be reached (see above)"

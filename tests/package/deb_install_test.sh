@@ -122,9 +122,10 @@ opener=$(desktop_answer default application/x-kordmavren)
 echo "a design file: $type, opened with $opener"
 
 # Starts the launcher as a desktop menu would: a home folder and a clean
-# environment; ASan builds need their runtime options kept.
+# environment, a Russian desktop (LANGUAGE) with the C locale's numbers; ASan
+# builds need their runtime options kept.
 launch() {
-  env -i HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH=/usr/bin:/bin LC_ALL=C QT_QPA_PLATFORM=offscreen \
+  env -i HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH=/usr/bin:/bin LC_ALL=C LANGUAGE=ru QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
     LSAN_OPTIONS="${LSAN_OPTIONS:-}" LD_PRELOAD="$driver" "$root/usr/bin/kordmavren" >"$tmp/out.txt" 2>"$tmp/err.txt" ||
     { cat "$tmp/out.txt" "$tmp/err.txt"; fail "the program failed"; }

@@ -29,10 +29,11 @@ ln -s "$program" "$prefix/lib/kordmavren/KordMavren"
 cp "$data" "$prefix/share/kordmavren/KordMavren.con"
 
 # Starts the launcher in the folder $cwd with HOME=$1 and XDG_DATA_HOME=$2
-# ("-" leaves it unset). Sets $status; the program's output is in $out.
+# ("-" leaves it unset), on a Russian desktop (LANGUAGE) with the C locale's
+# numbers. Sets $status; the program's output is in $out.
 launch() {
   out=$tmp/out.txt
-  set -- env -i HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH=/usr/bin:/bin LC_ALL=C QT_QPA_PLATFORM=offscreen \
+  set -- env -i HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH=/usr/bin:/bin LC_ALL=C LANGUAGE=ru QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
     LSAN_OPTIONS="${LSAN_OPTIONS:-}" LD_PRELOAD="$driver" timeout 30 "$prefix/bin/kordmavren"
   status=0

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +42,10 @@ Outcome RunProgram(const std::vector<std::string>& arguments, Display display, s
   kord::testing::TempFolder folder;
   std::filesystem::copy_file(KORD_DATA_FILE, folder.Path() / "KordMavren.con");
   settings.emplace_back("LC_ALL=C");  // neither DISPLAY nor WAYLAND_DISPLAY
+  // The window in Russian, as on a Russian desktop, unless a case says otherwise.
+  if (std::none_of(settings.begin(), settings.end(), [](const std::string& s) { return s.starts_with("LANGUAGE="); })) {
+    settings.emplace_back("LANGUAGE=ru");
+  }
   if (display == Display::kOffscreenDriven) {
     for (std::string& setting : kord::testing::OffscreenDrivenSettings(KORD_WINDOW_DRIVER)) {
       settings.push_back(std::move(setting));
@@ -177,6 +182,28 @@ TEST(CommandLine, QtOwnOptionsAndOneFileStartTheWindow) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("window=Расчет диаметра шпинделя\n"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("layout=" + c.layout + "\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("Edit4=10\n"), std::string::npos) << outcome.out;
+  }
+}
+
+// The window speaks the desktop's first language when that is Russian, and
+// English otherwise: in the C locale too.
+TEST(CommandLine, TheWindowSpeaksTheDesktopsLanguage) {
+  const struct {
+    const char* language;
+    const char* title;
+  } cases[] = {
+      {"LANGUAGE=ru_RU", "Расчет диаметра шпинделя"},
+      {"LANGUAGE=ru:en", "Расчет диаметра шпинделя"},
+      {"LANGUAGE=en_US", "Spindle Diameter"},
+      {"LANGUAGE=de:ru", "Spindle Diameter"},
+      {"LANGUAGE=", "Spindle Diameter"},  // none but the C locale
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const Outcome outcome = RunProgram({}, Display::kOffscreenDriven, {c.language});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("window=" + std::string(c.title) + "\n"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("Edit4=10\n"), std::string::npos) << outcome.out;
   }
 }

@@ -268,7 +268,7 @@ TEST_F(CalculationReportTest, SavedPdfHoldsEveryInputAndTheResult) {
         QStringLiteral("Диаметр отверстия в шпинделе, мм ") + QString::fromUtf8(c.bore),
         QStringLiteral("Интерполяционный метод ") + method,
         QStringLiteral("Метод решения уравнения ") + solver,
-        QStringLiteral("Расчитанный диаметр, мм ") + diameter,
+        QStringLiteral("Расчетный диаметр, мм ") + diameter,
         QStringLiteral("Количество итераций ") + iterations,
         QStringLiteral("D, мм"),
         QStringLiteral("F, мкм/даН"),

@@ -1,6 +1,6 @@
 // Entry of the window suites: one QApplication on the offscreen platform with
-// a pinned locale, so that no desktop setting changes what the tests see, and
-// Qt's own texts in Russian, as the program has them, and settings of its own.
+// a pinned locale, so that no desktop setting changes what the tests see, the
+// window and Qt's own texts in Russian, and settings of its own.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "ui/qt_translations.h"
+#include "ui/window_language.h"
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -21,7 +21,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("KordMavren"));
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  InstallQtTranslations(app);
+  // The window in Russian, whatever the settings or the system say: the
+  // suites check its texts; English tests switch for their own scope.
+  InstallTranslations(UiLanguage::kRussian);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -245,7 +245,7 @@ TEST_F(KeyboardTest, EveryCommandIsReachedFromTheKeyboard) {
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == AboutBox->OKButton; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
-  ChooseFromMenu(f, {Qt::Key_Right, Qt::Key_Down});  // "Помощь", "О программе"
+  ChooseFromMenu(f, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});  // past "Язык" to "Помощь", "О программе"
   EXPECT_TRUE(aboutShown);
   ExpectFocusSeen();
 

@@ -1,0 +1,70 @@
+#include "ui/window_language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QSettings>
+#include <QTranslator>
+#include <vector>
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("language");
+const QString kRussianCode = QStringLiteral("ru");
+const QString kEnglishCode = QStringLiteral("en");
+
+UiLanguage installedLanguage = UiLanguage::kRussian;
+std::vector<QPointer<QTranslator>> installedTranslators;
+
+void Install(const QString& name, const QString& prefix, const QString& folder, const QLocale& locale) {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(locale, name, prefix, folder) || !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return;
+  }
+  installedTranslators.emplace_back(translator);
+}
+
+}  // namespace
+
+// The window's English lives in the program; the translations resource
+// belongs to a static library and is registered by hand, outside any
+// namespace.
+static void RegisterTranslationsResource() { Q_INIT_RESOURCE(translations); }
+
+UiLanguage LanguageOfSystem(const QStringList& uiLanguages) {
+  if (uiLanguages.isEmpty()) return UiLanguage::kEnglish;
+  return QLocale(uiLanguages.first()).language() == QLocale::Russian ? UiLanguage::kRussian : UiLanguage::kEnglish;
+}
+
+std::optional<UiLanguage> StoredLanguage() {
+  const QString code = QSettings().value(kSettingsKey).toString();
+  if (code == kRussianCode) return UiLanguage::kRussian;
+  if (code == kEnglishCode) return UiLanguage::kEnglish;
+  return std::nullopt;  // none chosen, or a value the program never writes
+}
+
+void StoreLanguage(UiLanguage language) {
+  QSettings().setValue(kSettingsKey, language == UiLanguage::kRussian ? kRussianCode : kEnglishCode);
+}
+
+UiLanguage ChosenLanguage(const QStringList& systemUiLanguages) {
+  return StoredLanguage().value_or(LanguageOfSystem(systemUiLanguages));
+}
+
+void InstallTranslations(UiLanguage language) {
+  for (const QPointer<QTranslator>& translator : installedTranslators) delete translator.get();
+  installedTranslators.clear();
+  installedLanguage = language;
+  if (language == UiLanguage::kRussian) {
+    // qtbase holds the texts of Widgets and Print Support alike.
+    Install(QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+            QLocale(QLocale::Russian, QLocale::Russia));
+  } else {
+    RegisterTranslationsResource();
+    Install(QStringLiteral("kordmavren"), QStringLiteral("_"), QStringLiteral(":/translations"),
+            QLocale(QLocale::English, QLocale::UnitedStates));
+  }
+}
+
+UiLanguage InstalledLanguage() { return installedLanguage; }

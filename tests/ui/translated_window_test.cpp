@@ -1,0 +1,289 @@
+// The window in each of its languages. Russian is the language the program
+// is written in: under it every text is the source, as written. English
+// comes from translations/kordmavren_en.ts: under it no text the window
+// shows, on any page, in its menus, its About box or the boxes it asks and
+// warns with, is left in Russian.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "support/scoped_language.h"
+#include "support/window_fixture.h"
+#include "support/window_texts.h"
+#include "ui/AboutUnit.h"
+#include "ui/analysis_page.h"
+#include "ui/design_file_commands.h"
+#include "ui/design_file_dialog.h"
+#include "ui/texts.h"
+
+#ifndef KORD_TS_FILE
+#error "KORD_TS_FILE must name translations/kordmavren_en.ts"
+#endif
+
+namespace {
+
+struct Message {
+  QString context;
+  QString source;
+  QString translation;
+};
+
+// The entries of the English translation source.
+std::vector<Message> EnglishMessages() {
+  QFile file(QStringLiteral(KORD_TS_FILE));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << KORD_TS_FILE;
+  std::vector<Message> messages;
+  QXmlStreamReader xml(&file);
+  QString context;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == u"name") {
+      context = xml.readElementText();
+    } else if (xml.name() == u"message") {
+      messages.push_back({context, {}, {}});
+    } else if (xml.name() == u"source") {
+      messages.back().source = xml.readElementText();
+    } else if (xml.name() == u"translation") {
+      messages.back().translation = xml.readElementText();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_FALSE(messages.empty());
+  return messages;
+}
+
+// The forms' texts, which the window and its About box show as they are.
+bool IsFormText(const Message& message) { return message.context == u"TMavrenForm" || message.context == u"TAboutBox"; }
+
+std::string Listed(const QStringList& texts) { return texts.join(QStringLiteral("\n")).toStdString(); }
+
+void Append(std::vector<ShownText>& to, const std::vector<ShownText>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+class TranslatedWindowTest : public WindowTest {
+ protected:
+  // The window after a completed run, with every page shown once (the
+  // analysis page is built when first shown), and the About box.
+  std::vector<ShownText> EveryPageAndAbout() {
+    TMavrenForm& f = Form();
+    SetInputs(f, "100", "0,01");
+    ClickRun();
+    Settle();
+    EXPECT_FALSE(f.Edit3->text().isEmpty()) << "the run did not complete";
+    for (int page = 0; page < f.PageControl1->count(); ++page) {
+      f.PageControl1->setCurrentIndex(page);
+      Settle();
+    }
+    EXPECT_NE(f.AnalysisView(), nullptr);
+    std::vector<ShownText> texts = ShownTexts(f);
+    about_ = std::make_unique<TAboutBox>(nullptr);
+    Append(texts, ShownTexts(*about_));
+    // The program's title, which the error boxes and the desktop show.
+    texts.push_back({nullptr, QStringLiteral("application title"), QGuiApplication::applicationDisplayName()});
+    return texts;
+  }
+
+  // What a modal box showed; `close` then answers it.
+  ModalWatcher::Handler ReadBox(std::vector<ShownText>* texts, ModalWatcher::Handler close) {
+    return [texts, close](QWidget* dialog) {
+      Append(*texts, ShownTexts(*dialog));
+      close(dialog);
+    };
+  }
+
+  // The boxes the window words itself: the refusal of a bearing value
+  // (shown beside the grids), the question before unsaved work is lost, and
+  // a failed save of the design.
+  std::vector<ShownText> RefusalQuestionAndFailure() {
+    TMavrenForm& f = Form();
+    std::vector<ShownText> texts;
+
+    f.PageControl1->setCurrentWidget(f.TabSheet2);
+    f.EditDataAct->trigger();
+    Settle();
+    f.StringGrid2->setFocus();
+    f.StringGrid2->setCurrentCell(1, 2);
+    QTest::keyClick(f.StringGrid2, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(f.StringGrid2->indexWidget(f.StringGrid2->model()->index(1, 2)));
+    EXPECT_NE(editor, nullptr) << "F2 opened no editor";
+    if (editor) {
+      editor->setText(QStringLiteral("x"));
+      QTest::keyClick(editor, Qt::Key_Return);
+      Settle();
+    }
+    EXPECT_FALSE(f.Label12->text().isEmpty());
+    Append(texts, ShownTexts(f));
+    if (editor) QTest::keyClick(editor, Qt::Key_Escape);
+    Settle();
+
+    f.Edit1->setText(QStringLiteral("77"));
+    QuestionSeen question;
+    watcher_->Expect(ReadBox(&texts, AnswerQuestion(QMessageBox::Cancel, &question)));
+    f.close();
+    Settle();
+    EXPECT_FALSE(question.text.isEmpty()) << "no question before closing";
+
+    const std::string taken = folder_.File("taken.kordmavren");
+    std::filesystem::create_directory(taken);
+    SetDesignFileNameAsker([&](DesignFileQuestion, const QString&) { return QString::fromStdString(taken); });
+    ErrorBoxSeen failure;
+    watcher_->Expect(ReadBox(&texts, ReadErrorBox(&failure)));
+    f.DesignFiles().SaveAsActExecute();
+    Settle();
+    SetDesignFileNameAsker({});
+    EXPECT_FALSE(failure.text.isEmpty()) << "the save did not fail";
+    QApplication::setActiveWindow(&f);
+    return texts;
+  }
+
+  std::unique_ptr<TAboutBox> about_;  // its texts are read after it was built
+};
+
+using RussianWindowTest = TranslatedWindowTest;
+
+// No translator loaded for Russian knows the window's texts: each reads as
+// written, and the forms' texts all show, none in their English.
+TEST_F(RussianWindowTest, EveryTextIsItsSource) {
+  const std::vector<Message> messages = EnglishMessages();
+  for (const Message& m : messages) {
+    EXPECT_EQ(QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()), m.source)
+        << m.context.toStdString();
+  }
+  const std::vector<ShownText> shown = EveryPageAndAbout();
+  QStringList missing, english;
+  for (const Message& m : messages) {
+    if (IsFormText(m) && !Shows(shown, m.source)) missing << m.source;
+    if (m.translation != m.source && Shows(shown, m.translation)) english << m.translation;
+  }
+  EXPECT_TRUE(missing.isEmpty()) << Listed(missing);
+  EXPECT_TRUE(english.isEmpty()) << Listed(english);
+}
+
+class EnglishWindowTest : public TranslatedWindowTest {
+ protected:
+  void SetUp() override {
+    language_.emplace(UiLanguage::kEnglish);
+    TranslatedWindowTest::SetUp();
+  }
+  void TearDown() override {
+    TranslatedWindowTest::TearDown();
+    language_.reset();
+  }
+
+  // The core's own words as the window shows them: the analysis' captions,
+  // tables and note, and the comparison's cells, a solver's failure among
+  // them. The core translates them itself, not the window. Told by the
+  // object alone: the texts may outlive a box that showed them.
+  bool FromTheCore(const ShownText& shown) {
+    QSet<const QObject*> core;
+    if (const AnalysisPage* page = Form().AnalysisView()) {
+      QStringList captions = {page->ModulusNote()};
+      for (const kord::AnalysisSection section : kSections) {
+        captions << page->Caption(section);
+        const QTableWidget* table = page->Table(section);
+        core.insert(table);
+        for (const QObject* part : table->findChildren<QObject*>()) core.insert(part);
+      }
+      for (const QLabel* label : page->findChildren<QLabel*>()) {
+        if (captions.contains(label->text())) core.insert(label);
+      }
+    }
+    const auto* comparison = Form().Comparison1->findChild<QTableWidget*>(QStringLiteral("ComparisonGrid"));
+    return core.contains(shown.object) || (shown.object == comparison && shown.where.endsWith(QStringLiteral(" item")));
+  }
+
+  // The texts in Cyrillic that the window words itself (the Russian choice
+  // of «Язык» is named in its own language on purpose), or that the core does.
+  QStringList WindowsCyrillic(const std::vector<ShownText>& shown) { return Cyrillic(shown, false); }
+  QStringList CoresCyrillic(const std::vector<ShownText>& shown) { return Cyrillic(shown, true); }
+
+  std::optional<ScopedLanguage> language_;
+
+ private:
+  static constexpr kord::AnalysisSection kSections[] = {
+      kord::AnalysisSection::kAccepted, kord::AnalysisSection::kBreakdown,   kord::AnalysisSection::kModulus,
+      kord::AnalysisSection::kSpan,     kord::AnalysisSection::kSensitivity, kord::AnalysisSection::kCurve};
+
+  QStringList Cyrillic(const std::vector<ShownText>& shown, bool core) {
+    std::vector<ShownText> kept;
+    for (const ShownText& text : shown) {
+      if (text.object != Form().LanguageRussianAct && FromTheCore(text) == core) kept.push_back(text);
+    }
+    return CyrillicTexts(kept);
+  }
+};
+
+// Every page after a completed run, the menus, the About box: English
+// throughout, and every text of the forms in its translation.
+TEST_F(EnglishWindowTest, NoTextIsLeftInRussian) {
+  const std::vector<ShownText> shown = EveryPageAndAbout();
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Spindle Diameter"));
+  const QStringList cyrillic = WindowsCyrillic(shown);
+  EXPECT_TRUE(cyrillic.isEmpty()) << Listed(cyrillic);
+  QStringList missing;
+  for (const Message& m : EnglishMessages()) {
+    if (IsFormText(m) && !Shows(shown, m.translation)) missing << m.translation;
+  }
+  EXPECT_TRUE(missing.isEmpty()) << Listed(missing);
+}
+
+// The core's words on the analysis and comparison pages and the run's
+// status line: the core's own translation hook, not yet wired to the window.
+TEST_F(EnglishWindowTest, DISABLED_TheCoresWordsAreInEnglishToo) {
+  const QStringList onPages = CoresCyrillic(EveryPageAndAbout());
+  EXPECT_TRUE(onPages.isEmpty()) << Listed(onPages);
+  TMavrenForm& f = Form();
+  StartEndlessIteration(f);
+  QString status;
+  QTimer::singleShot(50, &f, [&] {
+    status = f.StatusText();
+    f.RunAct->trigger();
+  });
+  ClickRun();
+  Settle();
+  EXPECT_FALSE(status.isEmpty());
+  EXPECT_TRUE(CyrillicTexts({{nullptr, QStringLiteral("status"), status}}).isEmpty()) << status.toStdString();
+}
+
+TEST_F(EnglishWindowTest, TheWindowsOwnBoxesAreInEnglish) {
+  const QStringList cyrillic = WindowsCyrillic(RefusalQuestionAndFailure());
+  EXPECT_TRUE(cyrillic.isEmpty()) << Listed(cyrillic);
+}
+
+// While a run is on, the command reads Stop, and so does every text the
+// window words itself; the status line is the core's progress.
+TEST_F(EnglishWindowTest, TheCommandSaysStopDuringARun) {
+  TMavrenForm& f = Form();
+  StartEndlessIteration(f);
+  QString runButton, runAction;
+  QStringList cyrillic;
+  QTimer::singleShot(50, &f, [&] {
+    runButton = f.RunBtn->text();
+    runAction = f.RunAct->text();
+    std::vector<ShownText> shown = ShownTexts(f);
+    std::erase_if(shown, [](const ShownText& text) { return text.object->objectName() == u"SimpleText"; });
+    cyrillic = WindowsCyrillic(shown);
+    f.RunAct->trigger();
+  });
+  ClickRun();
+  Settle();
+  EXPECT_EQ(runButton, QStringLiteral("Stop"));
+  EXPECT_EQ(runAction, QStringLiteral("Stop"));
+  EXPECT_TRUE(cyrillic.isEmpty()) << Listed(cyrillic);
+  EXPECT_EQ(f.RunBtn->text(), QStringLiteral("Calculate"));
+}
+
+}  // namespace
