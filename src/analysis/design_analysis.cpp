@@ -121,14 +121,14 @@ DesignAnalysis AnalyseDesign(const AnalysisInput& input, const AnalysisSettings&
   }
 
   // 5.
-  analysis.unchanged = SolveAgain({input});
+  analysis.unchanged = SolveAgain({input, 1, 1, std::nullopt});
   static constexpr std::array<std::pair<Extended, Extended>, 3> kFactors = {
       {{kStifferBearings, 1}, {1, kStifferBearings}, {kStifferBearings, kStifferBearings}}};
   for (std::size_t i = 0; i < kFactors.size(); ++i) {
     SensitivityRow& row = analysis.sensitivity[i];
     row.frontFactor = kFactors[i].first;
     row.rearFactor = kFactors[i].second;
-    row.again = SolveAgain({input, row.frontFactor, row.rearFactor});
+    row.again = SolveAgain({input, row.frontFactor, row.rearFactor, std::nullopt});
     if (!row.again.diameter.Has()) {
       row.change.reason = row.again.diameter.reason;
     } else if (!analysis.unchanged.diameter.Has()) {

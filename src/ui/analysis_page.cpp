@@ -116,7 +116,7 @@ AnalysisPage::AnalysisPage(AnalysisState& state, QAction* exportAct, QWidget* pa
     results->addWidget(captions_[i]);
     results->addWidget(tables_[i]);
     if (section == AnalysisSection::kModulus) {
-      modulusNote_ = PlainLabel(QString::fromUtf8(kord::kModulusCheckNote), results_);
+      modulusNote_ = PlainLabel(QString::fromStdString(kord::ModulusCheckNote()), results_);
       results->addWidget(modulusNote_);
     }
   }
@@ -128,7 +128,7 @@ AnalysisPage::AnalysisPage(AnalysisState& state, QAction* exportAct, QWidget* pa
   results->addWidget(chart_);
   results->addWidget(PlainLabel(ui_texts::kAnalysisChartKey, results_));
   QStringList curveHeader;
-  for (const char* title : kord::kCurveHeader) curveHeader << QString::fromUtf8(title);
+  for (const std::string& title : kord::CurveHeader()) curveHeader << QString::fromStdString(title);
   auto* curveTable = new QTableWidget(0, static_cast<int>(curveHeader.size()), results_);
   curveTable->setHorizontalHeaderLabels(curveHeader);
   MakeReadOnlyTable(curveTable);

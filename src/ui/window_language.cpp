@@ -7,6 +7,8 @@
 #include <QTranslator>
 #include <vector>
 
+#include "model/translatable_text.h"
+
 namespace {
 
 const QString kSettingsKey = QStringLiteral("language");
@@ -23,6 +25,11 @@ void Install(const QString& name, const QString& prefix, const QString& folder, 
     return;
   }
   installedTranslators.emplace_back(translator);
+}
+
+// The core's texts go through the same translators as the window's.
+std::string TranslateCoreText(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
 }
 
 }  // namespace
@@ -57,11 +64,13 @@ void InstallTranslations(UiLanguage language) {
   installedTranslators.clear();
   installedLanguage = language;
   if (language == UiLanguage::kRussian) {
+    kord::SetTextTranslator(nullptr);  // the core's texts are Russian as written
     // qtbase holds the texts of Widgets and Print Support alike.
     Install(QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath),
             QLocale(QLocale::Russian, QLocale::Russia));
   } else {
     RegisterTranslationsResource();
+    kord::SetTextTranslator(&TranslateCoreText);
     Install(QStringLiteral("kordmavren"), QStringLiteral("_"), QStringLiteral(":/translations"),
             QLocale(QLocale::English, QLocale::UnitedStates));
   }

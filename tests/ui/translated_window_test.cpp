@@ -241,8 +241,8 @@ TEST_F(EnglishWindowTest, NoTextIsLeftInRussian) {
 }
 
 // The core's words on the analysis and comparison pages and the run's
-// status line: the core's own translation hook, not yet wired to the window.
-TEST_F(EnglishWindowTest, DISABLED_TheCoresWordsAreInEnglishToo) {
+// status line, through the translator the window hands the core.
+TEST_F(EnglishWindowTest, TheCoresWordsAreInEnglishToo) {
   const QStringList onPages = CoresCyrillic(EveryPageAndAbout());
   EXPECT_TRUE(onPages.isEmpty()) << Listed(onPages);
   TMavrenForm& f = Form();
