@@ -1062,5 +1062,29 @@
 … %1 characters in the message, showing its beginning and end …
 </translation>
     </message>
+    <message>
+        <source>Расчет завершен</source>
+        <translation>Calculation finished</translation>
+    </message>
+    <message>
+        <source>Проект сохранен в файл «%1»</source>
+        <translation>Design saved to “%1”</translation>
+    </message>
+    <message>
+        <source>Данные подшипников сохранены в файл «%1»</source>
+        <translation>Bearing data saved to “%1”</translation>
+    </message>
+    <message>
+        <source>Отчет сохранен в файл «%1»</source>
+        <translation>Report saved to “%1”</translation>
+    </message>
+    <message>
+        <source>Отчет отправлен на принтер «%1»</source>
+        <translation>Report sent to the printer “%1”</translation>
+    </message>
+    <message>
+        <source>Таблицы анализа сохранены в файл «%1»</source>
+        <translation>Analysis tables saved to “%1”</translation>
+    </message>
 </context>
 </TS>

@@ -163,12 +163,13 @@ inline constexpr UiText kRecentFileGone{
 inline constexpr UiText kNoRecentFiles{QT_TRANSLATE_NOOP("ui_texts", "Нет последних файлов")};
 
 // The status bar's notices that a command has finished; %1 the file's path.
-inline const QString kRunFinishedNotice = QStringLiteral("Расчет завершен");
-inline const QString kDesignSavedNotice = QStringLiteral("Проект сохранен в файл «%1»");
-inline const QString kBearingDataSavedNotice = QStringLiteral("Данные подшипников сохранены в файл «%1»");
-inline const QString kReportSavedNotice = QStringLiteral("Отчет сохранен в файл «%1»");
-inline const QString kReportPrintedNotice = QStringLiteral("Отчет отправлен на принтер «%1»");
-inline const QString kAnalysisExportedNotice = QStringLiteral("Таблицы анализа сохранены в файл «%1»");
+inline constexpr UiText kRunFinishedNotice{QT_TRANSLATE_NOOP("ui_texts", "Расчет завершен")};
+inline constexpr UiText kDesignSavedNotice{QT_TRANSLATE_NOOP("ui_texts", "Проект сохранен в файл «%1»")};
+inline constexpr UiText kBearingDataSavedNotice{
+    QT_TRANSLATE_NOOP("ui_texts", "Данные подшипников сохранены в файл «%1»")};
+inline constexpr UiText kReportSavedNotice{QT_TRANSLATE_NOOP("ui_texts", "Отчет сохранен в файл «%1»")};
+inline constexpr UiText kReportPrintedNotice{QT_TRANSLATE_NOOP("ui_texts", "Отчет отправлен на принтер «%1»")};
+inline constexpr UiText kAnalysisExportedNotice{QT_TRANSLATE_NOOP("ui_texts", "Таблицы анализа сохранены в файл «%1»")};
 
 // Why start-up failed, on standard error and in the error box. When the
 // bearing data cannot be read: %1 the file name, %2 the reason.
