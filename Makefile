@@ -73,6 +73,10 @@ screenshots: build
 	@rm -rf $(BUILD)/shots && mkdir -p $(BUILD)/shots docs
 	@cp data/KordMavren.con $(BUILD)/shots/
 	cd $(BUILD)/shots && xvfb-run -a -s "-screen 0 1024x768x24" ../tools/make_screenshots $(CURDIR)/docs
+	cd $(BUILD)/shots && xvfb-run -a -s "-screen 0 1024x768x24" ../tools/make_screenshots $(CURDIR)/docs --english
+	@mkdir -p $(BUILD)/shots/config/qt6ct && cp tools/qt6ct-dark.conf $(BUILD)/shots/config/qt6ct/qt6ct.conf
+	cd $(BUILD)/shots && XDG_CONFIG_HOME=$$PWD/config QT_QPA_PLATFORMTHEME=qt6ct \
+	  xvfb-run -a -s "-screen 0 1024x768x24" ../tools/make_screenshots $(CURDIR)/docs --prefix dark
 	pdftoppm -png -r 80 -singlefile $(BUILD)/shots/KordMavren.pdf docs/report-page
 
 # Benchmarks in their own Release build (docs/performance.md): the core

@@ -3,9 +3,11 @@
 // comparison of arrangements and analysis, its calculation report (KordMavren.pdf in the
 // working folder, which `make screenshots` renders), the «Файл» menu, the
 // question before unsaved work is lost, a stopped run,
-// an error box and the About dialog. Run it in a folder that holds KordMavren.con,
-// under a display (xvfb-run) or the offscreen platform; argument: the output
-// folder.
+// an error box and the About dialog, and the window enlarged. Run it in a
+// folder that holds KordMavren.con, under a display (xvfb-run) or the
+// offscreen platform; arguments: the output folder, then `--english` for the
+// window in English, or `--prefix NAME` for a few pictures under the desktop's
+// own theme, named NAME-....
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include "ui/design_file_dialog.h"
 #include "ui/save_file_dialog.h"
 #include "ui/string_grid.h"
+#include "ui/window_language.h"
 
 namespace {
 
@@ -55,20 +58,45 @@ void SavePage(TMavrenForm& form, QWidget* page, const QString& name) {
   Save(&form, name);
 }
 
+void RunOnce(TMavrenForm& form) {
+  form.Edit1->setText(QStringLiteral("100"));
+  form.Edit2->setText(QStringLiteral("0") + QLatin1Char(kord::DecimalSeparator) + QStringLiteral("001"));
+  form.RunAct->trigger();
+  Settle();
+}
+
+// A finished run, its chart and its analysis: the pictures that show a
+// language or a theme.
+void SaveFinishedRun(TMavrenForm& form, const QString& prefix) {
+  RunOnce(form);
+  Save(&form, prefix + QStringLiteral("-run-finished"));
+  SavePage(form, form.TabSheet4, prefix + QStringLiteral("-page-chart"));
+  SavePage(form, form.TabSheet6, prefix + QStringLiteral("-page-analysis"));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  // The recent files go to settings of the run's own, not the user's.
+  const QString option = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+  const bool english = option == QStringLiteral("--english");
+  const QString prefix =
+      english ? QStringLiteral("en") : (option == QStringLiteral("--prefix") && argc > 3 ? argv[3] : QString());
+  InstallTranslations(english ? UiLanguage::kEnglish : UiLanguage::kRussian);
+  // The settings (recent files, size, page) are the run's own, not the user's.
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  kord::DecimalSeparator = ',';
+  kord::DecimalSeparator = english ? '.' : ',';
 
   TMavrenForm form;
   if (form.TerminationRequested()) return 1;
   form.show();
   Settle();
+  if (!prefix.isEmpty()) {
+    SaveFinishedRun(form, prefix);
+    return 0;
+  }
 
   SavePage(form, form.TabSheet2, QStringLiteral("page-bearings"));
 
@@ -92,12 +120,15 @@ int main(int argc, char* argv[]) {
   GrabModal([&] { form.RunAct->trigger(); }, QStringLiteral("error-box"),
             [](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); });
 
-  form.Edit1->setText(QStringLiteral("100"));
-  form.Edit2->setText(QStringLiteral("0,001"));
-  form.RunAct->trigger();
-  Settle();
+  RunOnce(form);
   Save(&form, QStringLiteral("run-finished"));
   SavePage(form, form.TabSheet4, QStringLiteral("page-chart"));
+  // The window enlarged: the chart takes the room.
+  const QSize defaultSize = form.size();
+  form.resize(960, 640);
+  SavePage(form, form.TabSheet4, QStringLiteral("resized-chart"));
+  SavePage(form, form.TabSheet6, QStringLiteral("resized-analysis"));
+  form.resize(defaultSize);
   SavePage(form, form.TabSheet5, QStringLiteral("page-comparison"));
   // «Анализ» of that run, the whole page as it scrolls.
   form.PageControl1->setCurrentWidget(form.TabSheet6);
