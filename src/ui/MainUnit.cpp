@@ -105,6 +105,10 @@ void TMavrenForm::CompleteForm() {
 
   ShowCloseGlyph(BitBtn1);
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) StyleAsStringGrid(grid);
+  // Room for two lines of the bearing data's notes, so that the buttons
+  // under them stay put as notes come and go.
+  Label12->setMinimumHeight(
+      Label12->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), 0, QStringLiteral("X\nX")).height());
   bearingData_ = new BearingDataEditor({{StringGrid1, StringGrid2, StringGrid3},
                                         Label12,
                                         EditDataAct,
