@@ -1,5 +1,5 @@
 // The baseline of the start-up benchmark: an empty Qt 6 main window of the
-// same size as ours, with the same quit-after-first-paint switch. With
+// size ours opens at in the Fusion style, with the same quit-after-first-paint switch. With
 // "--text" it shows one line of text, which shows what drawing any text at
 // all costs.
 
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("bare"));
-  window.resize(355, 326);
+  window.resize(469, 326);
   if (app.arguments().contains(QStringLiteral("--text"))) {
     window.setCentralWidget(new QLabel(QStringLiteral("Жесткость шпиндельного узла, даН/мкм")));
   }

@@ -10,11 +10,16 @@ TAboutBox* AboutBox = nullptr;
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(300, 238);
-  for (QLabel* label : {Version, Copyright, Label1, Label2}) label->adjustSize();
-  // The two links share a line; a long address pushes the second one right.
-  Label2->move(std::max(Label2->x(), Label1->geometry().right() + 8), Label2->y());
+                 Qt::WindowCloseButtonHint);
+  // The links in the desktop's colour for links, whatever palette comes.
+  for (QLabel* link : {Label1, Label2}) link->setForegroundRole(QPalette::Link);
+  // The size the dialog has always had, or what its texts need in another
+  // style or font; the wrapped texts set the height for the width.
+  // It is no narrower than that, so that the wrapped texts always have the
+  // height they need.
+  const int width = std::max(300, minimumSizeHint().width());
+  setMinimumSize(width, heightForWidth(width));
+  resize(width, std::max(238, heightForWidth(width)));
   for (QLabel* link : {Label1, Label2}) link->installEventFilter(this);
   // Only OK takes the focus and no label can be reached with Tab: everything
   // the panel says is also the dialog's description, so a screen reader or a

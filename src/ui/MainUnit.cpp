@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTabBar>
-#include <QToolButton>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -23,9 +22,9 @@
 #include "ui/action_button.h"
 #include "ui/analysis_export.h"
 #include "ui/analysis_page.h"
+#include "ui/arrangement_codes.h"
 #include "ui/bearing_data_editor.h"
 #include "ui/button_ids.h"
-#include "ui/compact_tabs.h"
 #include "ui/cp1251_text.h"
 #include "ui/decimal_separator_sync.h"
 #include "ui/design_file_commands.h"
@@ -38,6 +37,7 @@
 #include "ui/string_grid.h"
 #include "ui/texts.h"
 #include "ui/typed_character.h"
+#include "ui/window_place.h"
 #include "ui/window_progress.h"
 
 TMavrenForm* MavrenForm = nullptr;
@@ -85,36 +85,32 @@ TMavrenForm::TMavrenForm(QWidget* parent) : QMainWindow(parent), selections_(*th
   CompleteForm();
   ConnectCommands();
   RunHandler(this, [this] { FormCreate(); });
+  OpenAtDefaultSize();  // with the texts the buttons and grids now hold
   CenterOnScreen(this);
+  RestoreWindowPlace(*this, *PageControl1);
 }
 
 TMavrenForm::~TMavrenForm() {
   if (MavrenForm == this) MavrenForm = nullptr;
 }
 
-// What the form file cannot say: the fixed size with the menu bar on top, the
-// simple-text status panel, the close glyph, read-only field colours, the
-// grids' look, the ids its choices' buttons carry, and the bore list's text
-// with no item selected.
+// What the form file cannot say: the simple-text status panel, the close
+// glyph, the grids' look, the ids its choices' buttons carry, the arrangement
+// codes' tooltips and the bore list's text with no item selected.
 void TMavrenForm::CompleteForm() {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowIcon(ProgramIcon());
 
   statusLabel_ = new QLabel(StatusBar1);
   statusLabel_->setObjectName(QStringLiteral("SimpleText"));
   StatusBar1->addWidget(statusLabel_, 1);
   staleResult_ = std::make_unique<StaleResultMark>(Edit3, Edit4, statusLabel_);
-  StatusBar1->setFixedHeight(19);
-  setFixedSize(355, MainMenu1->sizeHint().height() + 303);
 
   ShowCloseGlyph(BitBtn1);
-  for (QLineEdit* result : {Edit3, Edit4}) {
-    QPalette palette = result->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    result->setPalette(palette);
-  }
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) StyleAsStringGrid(grid);
+  // Room for two lines of the bearing data's notes, so that the buttons
+  // under them stay put as notes come and go.
+  Label12->setMinimumHeight(
+      Label12->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), 0, QStringLiteral("X\nX")).height());
   bearingData_ = new BearingDataEditor({{StringGrid1, StringGrid2, StringGrid3},
                                         Label12,
                                         EditDataAct,
@@ -131,16 +127,11 @@ void TMavrenForm::CompleteForm() {
        [this] { return ShownResult(); }},
       *bearingData_, this);
   for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
-  // Should the tabs still not fit (another font), the tab bar scrolls them
-  // with two arrow buttons. The arrow keys on the tab bar already reach every
-  // page; the buttons are for the mouse and stay out of the Tab order.
-  MakeTabsCompact(PageControl1->tabBar());
-  for (QToolButton* arrow : PageControl1->tabBar()->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
-
   QStringList rearNames, frontNames;
   for (int i = 0; i < ComboBox1->count(); ++i) rearNames << ComboBox1->itemText(i);
   for (int i = 0; i < ComboBox2->count(); ++i) frontNames << ComboBox2->itemText(i);
   Comparison1->SetArrangementNames(rearNames, frontNames);
+  for (QComboBox* arrangement : {ComboBox1, ComboBox2}) ExplainArrangementCodes(arrangement);
   Comparison1->MarkPair(ComboBox1->currentIndex(), ComboBox2->currentIndex());
 
   ComboBox3->setCurrentIndex(-1);
@@ -156,6 +147,16 @@ void TMavrenForm::CompleteForm() {
   // The window's labels carry no markup of their own, and the ones that
   // change may quote the data file or typed text: never read as markup.
   for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
+// The size the window has always had, each way its content fits in; where
+// another style or font needs more, the size its layouts ask for.
+void TMavrenForm::OpenAtDefaultSize() {
+  const QSize usual(355, MainMenu1->sizeHint().height() + 303);
+  const QSize needed = minimumSizeHint();
+  const QSize hint = sizeHint();
+  resize(usual.width() >= needed.width() ? usual.width() : hint.width(),
+         usual.height() >= needed.height() ? usual.height() : hint.height());
 }
 
 void TMavrenForm::ConnectCommands() {
@@ -507,5 +508,6 @@ void TMavrenForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  RememberWindowPlace(*this, *PageControl1);
   QMainWindow::closeEvent(event);
 }

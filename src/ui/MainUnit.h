@@ -100,6 +100,7 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
 
  private:
   void CompleteForm();
+  void OpenAtDefaultSize();
   void ConnectCommands();
   void LoadBearingFile();
   void EndStartUp(const QString& message);

@@ -22,6 +22,7 @@ using kord::AnalysisSection;
 constexpr AnalysisSection kTableSections[] = {AnalysisSection::kAccepted, AnalysisSection::kBreakdown,
                                               AnalysisSection::kModulus, AnalysisSection::kSpan,
                                               AnalysisSection::kSensitivity};
+// The least the chart and the curve's table get; they grow with the window.
 constexpr int kChartHeight = 250;
 constexpr int kCurveTableHeight = 200;
 
@@ -112,7 +113,7 @@ AnalysisPage::AnalysisPage(AnalysisState& state, QAction* exportAct, QWidget* pa
   for (const AnalysisSection section : kTableSections) {
     const std::size_t i = IndexOf(section);
     captions_[i] = CaptionLabel(results_);
-    tables_[i] = new WholeTable(header, {0.44, 0.34}, results_);
+    tables_[i] = new WholeTable(header, results_);
     results->addWidget(captions_[i]);
     results->addWidget(tables_[i]);
     if (section == AnalysisSection::kModulus) {
@@ -124,27 +125,31 @@ AnalysisPage::AnalysisPage(AnalysisState& state, QAction* exportAct, QWidget* pa
   captions_[curve] = CaptionLabel(results_);
   results->addWidget(captions_[curve]);
   chart_ = new AnalysisChart(results_);
-  chart_->setFixedHeight(kChartHeight);
-  results->addWidget(chart_);
+  chart_->setMinimumHeight(kChartHeight);
+  results->addWidget(chart_, 1);
   results->addWidget(PlainLabel(ui_texts::kAnalysisChartKey, results_));
   QStringList curveHeader;
   for (const std::string& title : kord::CurveHeader()) curveHeader << QString::fromStdString(title);
   auto* curveTable = new QTableWidget(0, static_cast<int>(curveHeader.size()), results_);
   curveTable->setHorizontalHeaderLabels(curveHeader);
   MakeReadOnlyTable(curveTable);
-  curveTable->setFixedHeight(kCurveTableHeight);
+  curveTable->setMinimumHeight(kCurveTableHeight);
   curveTable->setWordWrap(false);
   // The third title is long: the titles wrap, in a header of two lines.
   QHeaderView* titles = curveTable->horizontalHeader();
   titles->setSectionResizeMode(QHeaderView::Stretch);
   titles->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-  titles->setFixedHeight(2 * titles->fontMetrics().lineSpacing() + 8);
+  const QFontMetrics metrics = titles->fontMetrics();
+  const int twoLines = metrics.boundingRect(QRect(0, 0, 1000, 1000), 0, QStringLiteral("X\nX")).height();
+  titles->setMinimumHeight(titles->sizeHint().height() - metrics.height() + twoLines);
   curveTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   curveTable->verticalHeader()->setDefaultSectionSize(curveTable->fontMetrics().lineSpacing() + 6);
   tables_[curve] = curveTable;
-  results->addWidget(curveTable);
-  layout->addWidget(results_);
-  layout->addStretch(1);
+  results->addWidget(curveTable, 1);
+  // A larger window gives the chart and the curve's table more room; with
+  // no analysis shown, the stretch below keeps the settings at the top.
+  layout->addWidget(results_, 1);
+  layout->addStretch(0);
   scroll->setWidget(content);
 
   for (QTableWidget* table : tables_) table->setObjectName(QStringLiteral("AnalysisTable"));

@@ -53,6 +53,9 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
   // the height of their text.
   table_->setWordWrap(true);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The pairs and the count as wide as their texts; the diameter, or a
+  // row's reason, has the rest.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setSectionResizeMode(kDiameter, QHeaderView::Stretch);
   table_->hide();
   EnableTableCopy(table_);
@@ -98,9 +101,6 @@ void ComparisonPage::ShowComparison(const std::vector<kord::ArrangementOutcome>&
       table_->setSpan(row, kDiameter, 1, 2);
     }
   }
-  table_->resizeColumnToContents(kRear);
-  table_->resizeColumnToContents(kFront);
-  table_->resizeColumnToContents(kIterations);
   table_->show();
 
   markedRow_ = -1;

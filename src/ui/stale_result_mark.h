@@ -4,8 +4,10 @@
 // bearing value edited, a pair chosen on «Сравнение»), the fields keep what
 // they hold but are dimmed and say, in their tooltip and the status line,
 // that the result belongs to the earlier inputs; set back, they look as
-// before.
+// before. The fields' colours come from the palette around them whenever it
+// changes: read-only, they have the buttons' background.
 
+#include <QObject>
 #include <optional>
 
 #include "calculation/design.h"
@@ -13,7 +15,9 @@
 class QLabel;
 class QLineEdit;
 
-class StaleResultMark {
+class StaleResultMark : public QObject {
+  Q_OBJECT
+
  public:
   StaleResultMark(QLineEdit* diameter, QLineEdit* iterations, QLabel* status);
 
@@ -27,8 +31,12 @@ class StaleResultMark {
 
   bool IsStale() const { return stale_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Show(bool stale);
+  void Paint();
 
   QLineEdit* diameter_;
   QLineEdit* iterations_;

@@ -1,6 +1,8 @@
 #include "ui/string_grid.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +28,10 @@ void StyleAsStringGrid(QTableWidget* grid) {
       grid->setItem(row, column, item);
     }
   }
+  QHeaderView* rows = grid->verticalHeader();
+  rows->setDefaultSectionSize(std::max(rows->defaultSectionSize(), grid->fontMetrics().height() + 6));
+  const int frame = 2 * grid->frameWidth();
+  grid->setFixedSize(grid->horizontalHeader()->length() + frame, rows->length() + frame);
 }
 
 QString GridCell(const QTableWidget* grid, int column, int row) {

@@ -8,7 +8,8 @@ class QModelIndex;
 class QTableWidget;
 
 // Gives the grid its look: no headers or scroll bars, column 0 shaded like a
-// fixed title column, cells not editable.
+// fixed title column, cells not editable, and the grid as large as its
+// cells, with rows no lower than its font needs.
 void StyleAsStringGrid(QTableWidget* grid);
 
 // A cell's whole text, as the calculation reads it; the cell itself shows

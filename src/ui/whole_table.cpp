@@ -1,7 +1,6 @@
 #include "ui/whole_table.h"
 
 #include <QHeaderView>
-#include <QResizeEvent>
 
 #include "ui/table_copy.h"
 
@@ -27,36 +26,28 @@ void FillTable(QTableWidget* table, const std::vector<std::vector<std::string>>&
   }
 }
 
-WholeTable::WholeTable(const QStringList& header, std::vector<double> shares, QWidget* parent)
-    : QTableWidget(0, static_cast<int>(header.size()), parent), shares_(std::move(shares)) {
+WholeTable::WholeTable(const QStringList& header, QWidget* parent)
+    : QTableWidget(0, static_cast<int>(header.size()), parent) {
   setHorizontalHeaderLabels(header);
   MakeReadOnlyTable(this);
   setWordWrap(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+  // The last column (the unit) as wide as its texts; the others share the
+  // rest and wrap.
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  horizontalHeader()->setSectionResizeMode(columnCount() - 1, QHeaderView::ResizeToContents);
+  // Other column widths wrap the texts to another number of lines.
+  // The header lays its sections out after it resized: the rows follow once
+  // it has, for all sections at once.
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this] { QMetaObject::invokeMethod(this, &WholeTable::FitHeight, Qt::QueuedConnection); });
   FitHeight();
 }
 
 void WholeTable::ShowRows(const std::vector<std::vector<std::string>>& rows) {
   FillTable(this, rows);
-  FitHeight();
-}
-
-void WholeTable::resizeEvent(QResizeEvent* event) {
-  QTableWidget::resizeEvent(event);
-  if (event->size().width() != event->oldSize().width()) FitColumns();
-}
-
-void WholeTable::FitColumns() {
-  const int width = viewport()->width();
-  int rest = width;
-  for (int column = 0; column + 1 < columnCount(); ++column) {
-    const int share = static_cast<int>(width * shares_[static_cast<std::size_t>(column)]);
-    setColumnWidth(column, share);
-    rest -= share;
-  }
-  setColumnWidth(columnCount() - 1, rest);
   FitHeight();
 }
 

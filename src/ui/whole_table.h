@@ -12,20 +12,15 @@ class WholeTable : public QTableWidget {
   Q_OBJECT
 
  public:
-  // `shares`: each column's part of the width but the last, which takes the rest.
-  WholeTable(const QStringList& header, std::vector<double> shares, QWidget* parent = nullptr);
+  // The last column is as wide as its texts; the others share the rest,
+  // their texts wrapped.
+  explicit WholeTable(const QStringList& header, QWidget* parent = nullptr);
 
   // The rows' cells as plain text; an empty list empties the table.
   void ShowRows(const std::vector<std::vector<std::string>>& rows);
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  void FitColumns();
   void FitHeight();
-
-  std::vector<double> shares_;
 };
 
 // Makes a table read-only with cells to select and copy, as the page's

@@ -1,7 +1,8 @@
-// The chart and the close glyph take their colours from the palette, so that
-// a dark colour scheme reads as well as a light one: each colour is checked
-// against the palette role it comes from, on a light and on a dark palette,
-// set before the widget is drawn and changed afterwards.
+// The chart, the close glyph, the About dialog's links and the read-only
+// result fields take their colours from the palette, so that a dark colour
+// scheme reads as well as a light one: each colour is checked against the
+// palette role it comes from, on a light and on a dark palette, set before
+// the widget is drawn and changed afterwards.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QStyle>
@@ -16,6 +19,8 @@
 #include <cstdlib>
 
 #include "model/tabulation.h"
+#include "support/window_fixture.h"
+#include "ui/AboutUnit.h"
 #include "ui/action_button.h"
 #include "ui/residual_chart.h"
 
@@ -30,6 +35,8 @@ QPalette DarkPalette() {
   dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
   dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
   dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+  dark.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+  dark.setColor(QPalette::Link, QColor(0x5d, 0xb0, 0xff));
   return dark;
 }
 
@@ -130,6 +137,64 @@ TEST(PaletteColours, CloseGlyphIsDrawnInTheButtonTextColour) {
     EXPECT_EQ(StrokeColour(button.icon(), QIcon::Normal), p.palette.color(QPalette::Active, QPalette::ButtonText));
     EXPECT_EQ(StrokeColour(button.icon(), QIcon::Disabled), p.palette.color(QPalette::Disabled, QPalette::ButtonText));
   }
+}
+
+// Whether any pixel of the label, as drawn now, has the colour: the
+// links' underline is a solid line of their text colour.
+bool DrawnIn(QLabel* label, const QColor& colour) {
+  const QImage image = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+TEST(PaletteColours, AboutLinksAreDrawnInThePalettesLinkColour) {
+  TAboutBox about(nullptr);
+  about.show();
+  for (const NamedPalette& p : Palettes()) {
+    SCOPED_TRACE(p.name);
+    about.setPalette(p.palette);  // a change after the dialog was first drawn
+    for (QLabel* link : {about.Label1, about.Label2}) {
+      SCOPED_TRACE(link->objectName().toStdString());
+      EXPECT_TRUE(link->styleSheet().isEmpty());
+      const QPalette::ColorGroup group = link->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+      EXPECT_TRUE(DrawnIn(link, p.palette.color(group, QPalette::Link)));
+      EXPECT_FALSE(DrawnIn(link, p.palette.color(group, QPalette::WindowText)));
+    }
+  }
+}
+
+class ResultFieldPaletteTest : public WindowTest {};
+
+// The read-only result fields have the buttons' background, and a stale
+// result the colour for hints, of whatever palette the window has now.
+TEST_F(ResultFieldPaletteTest, ResultFieldsFollowTheWindowsPalette) {
+  TMavrenForm& f = Form();
+  SetInputs(f, QStringLiteral("100"), QStringLiteral("0,001"));
+  ClickRun();
+  ASSERT_FALSE(f.Edit3->text().isEmpty());
+  for (const bool stale : {false, true}) {
+    if (stale) f.Edit1->setText(QStringLiteral("101"));
+    for (const NamedPalette& p : Palettes()) {
+      SCOPED_TRACE(std::string(p.name) + (stale ? ", stale" : ", current"));
+      f.setPalette(p.palette);
+      for (const QLineEdit* field : {f.Edit3, f.Edit4}) {
+        const QPalette shown = field->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+          EXPECT_EQ(shown.color(group, QPalette::Base), p.palette.color(group, QPalette::Button));
+          EXPECT_EQ(shown.color(group, QPalette::Text),
+                    p.palette.color(group, stale ? QPalette::PlaceholderText : QPalette::Text));
+        }
+      }
+    }
+  }
+  // Set back, the result looks current again in the palette of now.
+  f.Edit1->setText(QStringLiteral("100"));
+  EXPECT_EQ(f.Edit3->palette().color(QPalette::Active, QPalette::Text),
+            Palettes().back().palette.color(QPalette::Active, QPalette::Text));
 }
 
 }  // namespace

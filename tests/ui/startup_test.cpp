@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "support/window_fixture.h"
@@ -27,8 +28,11 @@ TEST_F(StartupTest, OpensOnCalculationPageWithDefaults) {
   EXPECT_TRUE(f.RadioGroup1Item0->isChecked());
   EXPECT_TRUE(f.RadioGroup2Item0->isChecked());
   EXPECT_TRUE(f.StatusText().isEmpty());
-  EXPECT_EQ(f.size(), QSize(355, f.MainMenu1->height() + 303));
-  EXPECT_EQ(f.PageControl1->size(), QSize(355, 284));
+  // Never smaller than it has always been, nor than its layouts need; the
+  // pages fill the window between menu and status bar.
+  EXPECT_GE(f.width(), std::max(355, f.minimumWidth()));
+  EXPECT_GE(f.height(), std::max(f.MainMenu1->height() + 303, f.minimumHeight()));
+  EXPECT_EQ(f.PageControl1->size(), f.centralWidget()->size());
 }
 
 // The form's stored texts ("Edit1", "Edit2") never show: nothing is left for

@@ -1,0 +1,255 @@
+// The window and the About dialog in layouts: every text shows whole on
+// every page, in the Fusion and the Windows style, with the style's own
+// colours and qt6ct's light and dark schemes (the screen's scale comes from
+// the ctest entry); the window is an ordinary resizable one whose chart and
+// tables take the room it grows by, and it opens again as it was closed.
+
+#include <QApplication>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "analysis/analysis_rows.h"
+#include "support/colour_scheme.h"
+#include "support/text_fit.h"
+#include "support/window_fixture.h"
+#include "ui/AboutUnit.h"
+#include "ui/analysis_chart.h"
+#include "ui/analysis_page.h"
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += "\n  " + text;
+  return joined;
+}
+
+// No text of `widget` is cut; `where` names the state in the message.
+void ExpectWholeTexts(QWidget* widget, const QString& where) {
+  const std::vector<std::string> cut = CutTexts(widget);
+  EXPECT_TRUE(cut.empty()) << where.toStdString() << " at " << widget->width() << "×" << widget->height() << ":"
+                           << Joined(cut);
+}
+
+// A completed run fills the result fields, «Сравнение» and «Анализ».
+void CompleteRun(TMavrenForm& form, const std::function<void()>& clickRun) {
+  SetInputs(form, QStringLiteral("100"), QStringLiteral("0,001"));
+  clickRun();
+  ASSERT_FALSE(form.Edit3->text().isEmpty());
+}
+
+void ExpectEveryPageWhole(TMavrenForm& form, const QString& where) {
+  for (int page = 0; page < form.PageControl1->count(); ++page) {
+    form.PageControl1->setCurrentIndex(page);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ExpectWholeTexts(&form, where + QStringLiteral(", «") + form.PageControl1->tabText(page) + QStringLiteral("»"));
+  }
+}
+
+struct Look {
+  const char* style;
+  const char* colours;  // "own": the style's standard palette
+};
+
+const Look kLooks[] = {{"Fusion", "own"},  {"Fusion", "light"},  {"Fusion", "dark"},
+                       {"Windows", "own"}, {"Windows", "light"}, {"Windows", "dark"}};
+
+// The window is made under the look, as a desktop with that look starts it.
+class TextFitTest : public WindowTest, public ::testing::WithParamInterface<Look> {
+ protected:
+  void SetUp() override {
+    savedStyle_ = QApplication::style()->name();
+    savedPalette_ = QApplication::palette();
+    ASSERT_TRUE(QStyleFactory::keys().contains(QLatin1String(GetParam().style), Qt::CaseInsensitive));
+    QApplication::setStyle(QString::fromLatin1(GetParam().style));
+    const QString colours = QString::fromLatin1(GetParam().colours);
+    QPalette palette = QApplication::style()->standardPalette();
+    if (colours != QLatin1String("own")) {
+      bool ok = false;
+      palette = ColourSchemePalette(colours == QLatin1String("dark") ? kDarkScheme : kLightScheme, &ok);
+      ASSERT_TRUE(ok) << "qt6ct's colour scheme is missing or unreadable";
+    }
+    QApplication::setPalette(palette);
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QApplication::setStyle(savedStyle_);
+    QApplication::setPalette(savedPalette_);
+  }
+
+  QString savedStyle_;
+  QPalette savedPalette_;
+};
+
+TEST_P(TextFitTest, EveryPageAndTheAboutDialogShowTheirTextsWhole) {
+  TMavrenForm& f = Form();
+  ASSERT_EQ(QApplication::style()->name().compare(QLatin1String(GetParam().style), Qt::CaseInsensitive), 0);
+  ASSERT_NO_FATAL_FAILURE(CompleteRun(f, [this] { ClickRun(); }));
+  ExpectEveryPageWhole(f, QStringLiteral("default size"));
+  f.resize(f.minimumSize());
+  ExpectEveryPageWhole(f, QStringLiteral("smallest size"));
+
+  TAboutBox about(&f);
+  about.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  ExpectWholeTexts(&about, QStringLiteral("About"));
+  about.resize(about.minimumSize());
+  Settle();
+  ExpectWholeTexts(&about, QStringLiteral("About, smallest size"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, TextFitTest, ::testing::ValuesIn(kLooks),
+                         [](const auto& info) { return std::string(info.param.style) + "_" + info.param.colours; });
+
+class WindowLayoutTest : public WindowTest {};
+
+TEST_F(WindowLayoutTest, IsAnOrdinaryWindowThatCanBeResizedAndMaximised) {
+  TMavrenForm& f = Form();
+  EXPECT_FALSE(f.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+  EXPECT_FALSE(f.windowFlags().testFlag(Qt::CustomizeWindowHint));  // all the usual title bar buttons
+  EXPECT_LT(f.minimumWidth(), f.maximumWidth());
+  EXPECT_LT(f.minimumHeight(), f.maximumHeight());
+  EXPECT_LT(f.StatusBar1->minimumHeight(), f.StatusBar1->maximumHeight());
+  // The window opens no smaller than its layouts need, and all six tabs
+  // stand in a row without scroll arrows.
+  EXPECT_GE(f.width(), f.minimumWidth());
+  EXPECT_GE(f.height(), f.minimumHeight());
+  EXPECT_FALSE(f.PageControl1->tabBar()->usesScrollButtons());
+  const QSize opened = f.size();
+  f.showMaximized();
+  Settle();
+  EXPECT_TRUE(f.isMaximized());
+  EXPECT_GT(f.width() * f.height(), opened.width() * opened.height());
+}
+
+// What each growing part measures on its page.
+struct Sizes {
+  QSize chart, comparison, analysisChart, curveTable, stiffnessField, bearingGrid;
+};
+
+TEST_F(WindowLayoutTest, ChartAndTablesTakeTheRoomTheWindowGrowsBy) {
+  TMavrenForm& f = Form();
+  ASSERT_NO_FATAL_FAILURE(CompleteRun(f, [this] { ClickRun(); }));
+  const auto measure = [&] {
+    Sizes sizes;
+    // The part is looked up once its page shows: «Анализ» is built then.
+    const auto on = [&](QWidget* page, const std::function<QWidget*()>& part) {
+      f.PageControl1->setCurrentWidget(page);
+      Settle();
+      return part()->size();
+    };
+    sizes.stiffnessField = on(f.TabSheet1, [&] { return f.Edit1; });
+    sizes.bearingGrid = on(f.TabSheet2, [&] { return f.StringGrid1; });
+    sizes.chart = on(f.TabSheet4, [&] { return f.Chart1; });
+    sizes.comparison = on(f.TabSheet5, [&] { return f.Comparison1->Table(); });
+    sizes.analysisChart = on(f.TabSheet6, [&] { return f.AnalysisView()->Chart(); });
+    sizes.curveTable = on(f.TabSheet6, [&] { return f.AnalysisView()->Table(kord::AnalysisSection::kCurve); });
+    return sizes;
+  };
+  const Sizes before = measure();
+  f.resize(1600, 1000);
+  Settle();
+  ASSERT_EQ(f.size(), QSize(1600, 1000));
+  const Sizes large = measure();
+  // «Анализ» scrolls as a whole: its chart and tables take the width.
+  for (const auto& [what, was, is, higher] : {std::tuple{"chart", before.chart, large.chart, true},
+                                              {"comparison table", before.comparison, large.comparison, true},
+                                              {"analysis chart", before.analysisChart, large.analysisChart, false},
+                                              {"curve table", before.curveTable, large.curveTable, false}}) {
+    EXPECT_GT(is.width(), was.width() + 500) << what;
+    if (higher) EXPECT_GT(is.height(), was.height() + 300) << what;
+  }
+  // Fields and the bearing grids keep their width: spacers take the rest.
+  EXPECT_EQ(large.stiffnessField, before.stiffnessField);
+  EXPECT_EQ(large.bearingGrid, before.bearingGrid);
+  ExpectEveryPageWhole(f, QStringLiteral("large"));
+
+  f.resize(f.minimumSize());
+  Settle();
+  EXPECT_EQ(f.size(), f.minimumSize());
+  ExpectEveryPageWhole(f, QStringLiteral("smallest size"));
+}
+
+// The place goes to the settings under this group.
+const QString kPlaceGroup = QStringLiteral("Window");
+
+class WindowPlaceTest : public WindowTest {
+ protected:
+  void TearDown() override {
+    second_.reset();
+    MavrenForm = form_.get();
+    QSettings().remove(kPlaceGroup);
+    WindowTest::TearDown();
+  }
+
+  // A window started after the fixture's, as the next start of the program.
+  TMavrenForm& Reopen() {
+    second_.reset();
+    second_ = std::make_unique<TMavrenForm>();
+    second_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(second_.get()));
+    return *second_;
+  }
+
+  std::unique_ptr<TMavrenForm> second_;
+};
+
+TEST_F(WindowPlaceTest, ReopensAtTheSizeAndOnThePageItWasClosedWith) {
+  TMavrenForm& f = Form();
+  const QSize smallest = f.minimumSize();
+  const struct {
+    int page;
+    QSize size;
+  } cases[] = {{3, smallest + QSize(90, 60)}, {5, smallest + QSize(20, 110)}, {0, smallest}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    TMavrenForm& closing = second_ ? *second_ : f;
+    closing.resize(c.size);
+    closing.PageControl1->setCurrentIndex(c.page);
+    Settle();
+    ASSERT_TRUE(closing.close());
+    TMavrenForm& again = Reopen();
+    EXPECT_EQ(again.PageControl1->currentIndex(), c.page);
+    EXPECT_EQ(again.size(), c.size);
+  }
+}
+
+TEST_F(WindowPlaceTest, UnusablePlaceFallsBackToTheFirstPageOnTheScreen) {
+  TMavrenForm& f = Form();
+  const QSize opened = f.size();
+  // A geometry saved far off the screen there is now.
+  f.move(20000, 20000);
+  Settle();
+  const QByteArray offScreen = f.saveGeometry();
+  const struct {
+    const char* what;
+    QVariant geometry, page;
+    QSize size;
+  } cases[] = {
+      {"unreadable", QByteArray("not a geometry"), QStringLiteral("second"), opened},
+      {"off-screen", offScreen, 99, opened},
+      {"negative page", QVariant(), -1, opened},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QSettings settings;
+    settings.setValue(kPlaceGroup + QStringLiteral("/Geometry"), c.geometry);
+    settings.setValue(kPlaceGroup + QStringLiteral("/Page"), c.page);
+    settings.sync();
+    TMavrenForm& again = Reopen();
+    EXPECT_EQ(again.PageControl1->currentWidget(), again.TabSheet1);
+    EXPECT_EQ(again.size(), c.size);
+    EXPECT_TRUE(again.screen()->availableGeometry().intersects(again.frameGeometry()))
+        << again.frameGeometry().x() << "," << again.frameGeometry().y();
+  }
+}
+
+}  // namespace
