@@ -1086,5 +1086,25 @@
         <source>Таблицы анализа сохранены в файл «%1»</source>
         <translation>Analysis tables saved to “%1”</translation>
     </message>
+    <message>
+        <source>1,1 — два подшипника типа 1</source>
+        <translation>1,1 — two type 1 bearings</translation>
+    </message>
+    <message>
+        <source>1,1,1 — три подшипника типа 1</source>
+        <translation>1,1,1 — three type 1 bearings</translation>
+    </message>
+    <message>
+        <source>2,2 — два подшипника типа 2</source>
+        <translation>2,2 — two type 2 bearings</translation>
+    </message>
+    <message>
+        <source>2 — один подшипник типа 2</source>
+        <translation>2 — one type 2 bearing</translation>
+    </message>
+    <message>
+        <source>3 — один подшипник типа 3</source>
+        <translation>3 — one type 3 bearing</translation>
+    </message>
 </context>
 </TS>

@@ -162,6 +162,13 @@ inline constexpr UiText kRecentFileGone{
     QT_TRANSLATE_NOOP("ui_texts", "Файла «%1» больше нет; он убран из списка последних файлов")};
 inline constexpr UiText kNoRecentFiles{QT_TRANSLATE_NOOP("ui_texts", "Нет последних файлов")};
 
+// The tooltips of the arrangement lists' codes.
+inline constexpr UiText kArrangement11{QT_TRANSLATE_NOOP("ui_texts", "1,1 — два подшипника типа 1")};
+inline constexpr UiText kArrangement111{QT_TRANSLATE_NOOP("ui_texts", "1,1,1 — три подшипника типа 1")};
+inline constexpr UiText kArrangement22{QT_TRANSLATE_NOOP("ui_texts", "2,2 — два подшипника типа 2")};
+inline constexpr UiText kArrangement2{QT_TRANSLATE_NOOP("ui_texts", "2 — один подшипник типа 2")};
+inline constexpr UiText kArrangement3{QT_TRANSLATE_NOOP("ui_texts", "3 — один подшипник типа 3")};
+
 // The status bar's notices that a command has finished; %1 the file's path.
 inline constexpr UiText kRunFinishedNotice{QT_TRANSLATE_NOOP("ui_texts", "Расчет завершен")};
 inline constexpr UiText kDesignSavedNotice{QT_TRANSLATE_NOOP("ui_texts", "Проект сохранен в файл «%1»")};

@@ -1,6 +1,7 @@
 // The window and the About dialog in layouts: every text shows whole on
-// every page, in the Fusion and the Windows style, with the style's own
-// colours and qt6ct's light and dark schemes (the screen's scale comes from
+// every page, in Russian and in English, in the Fusion and the Windows style,
+// with the style's own colours and qt6ct's light and dark schemes (the
+// screen's scale comes from
 // the ctest entry); the window is an ordinary resizable one whose chart and
 // tables take the room it grows by, and it opens again as it was closed.
 
@@ -13,10 +14,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "analysis/analysis_rows.h"
 #include "support/colour_scheme.h"
+#include "support/scoped_language.h"
 #include "support/text_fit.h"
 #include "support/window_fixture.h"
 #include "ui/AboutUnit.h"
@@ -61,15 +65,21 @@ struct Look {
 const Look kLooks[] = {{"Fusion", "own"},  {"Fusion", "light"},  {"Fusion", "dark"},
                        {"Windows", "own"}, {"Windows", "light"}, {"Windows", "dark"}};
 
-// The window is made under the look, as a desktop with that look starts it.
-class TextFitTest : public WindowTest, public ::testing::WithParamInterface<Look> {
+const char* NameOf(UiLanguage language) { return language == UiLanguage::kRussian ? "Russian" : "English"; }
+
+// The window is made under the look and in the language, as a desktop with
+// that look and language starts it.
+class TextFitTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<Look, UiLanguage>> {
  protected:
+  static const Look& LookOf() { return std::get<0>(GetParam()); }
+
   void SetUp() override {
+    language_.emplace(std::get<1>(GetParam()));
     savedStyle_ = QApplication::style()->name();
     savedPalette_ = QApplication::palette();
-    ASSERT_TRUE(QStyleFactory::keys().contains(QLatin1String(GetParam().style), Qt::CaseInsensitive));
-    QApplication::setStyle(QString::fromLatin1(GetParam().style));
-    const QString colours = QString::fromLatin1(GetParam().colours);
+    ASSERT_TRUE(QStyleFactory::keys().contains(QLatin1String(LookOf().style), Qt::CaseInsensitive));
+    QApplication::setStyle(QString::fromLatin1(LookOf().style));
+    const QString colours = QString::fromLatin1(LookOf().colours);
     QPalette palette = QApplication::style()->standardPalette();
     if (colours != QLatin1String("own")) {
       bool ok = false;
@@ -83,15 +93,17 @@ class TextFitTest : public WindowTest, public ::testing::WithParamInterface<Look
     WindowTest::TearDown();
     QApplication::setStyle(savedStyle_);
     QApplication::setPalette(savedPalette_);
+    language_.reset();
   }
 
+  std::optional<ScopedLanguage> language_;
   QString savedStyle_;
   QPalette savedPalette_;
 };
 
 TEST_P(TextFitTest, EveryPageAndTheAboutDialogShowTheirTextsWhole) {
   TMavrenForm& f = Form();
-  ASSERT_EQ(QApplication::style()->name().compare(QLatin1String(GetParam().style), Qt::CaseInsensitive), 0);
+  ASSERT_EQ(QApplication::style()->name().compare(QLatin1String(LookOf().style), Qt::CaseInsensitive), 0);
   ASSERT_NO_FATAL_FAILURE(CompleteRun(f, [this] { ClickRun(); }));
   ExpectEveryPageWhole(f, QStringLiteral("default size"));
   f.resize(f.minimumSize());
@@ -106,8 +118,13 @@ TEST_P(TextFitTest, EveryPageAndTheAboutDialogShowTheirTextsWhole) {
   ExpectWholeTexts(&about, QStringLiteral("About, smallest size"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, TextFitTest, ::testing::ValuesIn(kLooks),
-                         [](const auto& info) { return std::string(info.param.style) + "_" + info.param.colours; });
+INSTANTIATE_TEST_SUITE_P(Looks, TextFitTest,
+                         ::testing::Combine(::testing::ValuesIn(kLooks),
+                                            ::testing::Values(UiLanguage::kRussian, UiLanguage::kEnglish)),
+                         [](const auto& info) {
+                           const Look& look = std::get<0>(info.param);
+                           return std::string(look.style) + "_" + look.colours + "_" + NameOf(std::get<1>(info.param));
+                         });
 
 class WindowLayoutTest : public WindowTest {};
 
