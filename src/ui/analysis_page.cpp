@@ -82,7 +82,7 @@ AnalysisPage::AnalysisPage(AnalysisState& state, QAction* exportAct, QWidget* pa
     edit->setAccessibleName(title);
     auto* column = new QVBoxLayout;
     column->setSpacing(1);
-    column->addWidget(edit);
+    column->addWidget(edit, 0, Qt::AlignLeft);  // a number's width, not the page's
     column->addWidget(refusal);
     settings->addRow(label, column);
   };
