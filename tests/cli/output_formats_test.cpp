@@ -194,12 +194,12 @@ TEST(CalcFormats, TextHasTheWindowsCaptions) {
   const std::string texts = ReadBytes(std::string(KORD_SOURCE_DIR) + "/src/ui/texts.h");
   const auto label = [&form](const std::string& name) {
     std::smatch match;
-    const std::regex text("name=\"" + name + "\">[^<]*<property name=\"geometry\">[\\s\\S]*?<string>([^<]*)</string>");
+    const std::regex text("name=\"" + name + "\">\\s*<property name=\"text\">\\s*<string>([^<]*)</string>");
     return std::regex_search(form, match, text) ? match[1].str() : "no " + name;
   };
   const auto title = [&texts](const std::string& name) {
     std::smatch match;
-    const std::regex text(name + " = QStringLiteral\\(\"([^\"]*)\"\\)");
+    const std::regex text(name + "\\{QT_TRANSLATE_NOOP\\(\"ui_texts\", \"([^\"]*)\"\\)\\}");
     return std::regex_search(texts, match, text) ? match[1].str() : "no " + name;
   };
 
