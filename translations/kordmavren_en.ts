@@ -1106,5 +1106,37 @@
         <source>3 — один подшипник типа 3</source>
         <translation>3 — one type 3 bearing</translation>
     </message>
+    <message>
+        <source>Расчет минимального диаметра шпинделя при заданной жесткости шпиндельного узла.
+Из меню программа запускается в рабочей папке ~/.local/share/KordMavren/: там
+данные подшипников KordMavren.con и таблица невязки KordMavren.out.</source>
+        <translation>Finds the minimum spindle diameter for the required stiffness of a spindle unit.
+Started from the menu, the program works in the folder ~/.local/share/KordMavren/,
+which holds the bearing data KordMavren.con and the residual table KordMavren.out.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и завершить работу.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы и завершить работу.</source>
+        <translation>Show the program&apos;s version and exit.</translation>
+    </message>
+    <message>
+        <source>Открыть проект из файла (*.kordmavren). Относительный путь отсчитывается от папки, в которой запущена команда.</source>
+        <translation>Open a design file (*.kordmavren). A relative path is taken from the folder the command was started in.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1».</source>
+        <translation>unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»: программа открывает только один файл.</source>
+        <translation>unexpected argument “%1”: the program opens one file only.</translation>
+    </message>
+    <message>
+        <source>Список параметров: --help</source>
+        <translation>List of options: --help</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ui/texts.h"
+#include "ui/window_language.h"
 
 namespace {
 
@@ -21,11 +22,12 @@ void Print(std::FILE* stream, const QString& text) {
 class ProgramCommandLine {
  public:
   explicit ProgramCommandLine(const QStringList& arguments) {
-    parser_.setApplicationDescription(ui_texts::kCommandLineDescription);
+    parser_.setApplicationDescription(TextBeforeStart(ui_texts::kCommandLineDescription));
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(help_);
     parser_.addOption(version_);
-    parser_.addPositionalArgument(QStringLiteral("FILE"), ui_texts::kFileArgument, QStringLiteral("[FILE]"));
+    parser_.addPositionalArgument(QStringLiteral("FILE"), TextBeforeStart(ui_texts::kFileArgument),
+                                  QStringLiteral("[FILE]"));
     parsed_ = parser_.parse(arguments);
   }
 
@@ -58,19 +60,20 @@ class ProgramCommandLine {
           break;
         }
       }
-      return ui_texts::kUnknownOption.arg(typed);
+      return TextBeforeStart(ui_texts::kUnknownOption).arg(typed);
     }
     if (!parsed_) return parser_.errorText();  // a value given to an option that takes none
     if (parser_.positionalArguments().size() > 1) {
-      return ui_texts::kUnexpectedArgument.arg(parser_.positionalArguments().at(1));
+      return TextBeforeStart(ui_texts::kUnexpectedArgument).arg(parser_.positionalArguments().at(1));
     }
     return QString();
   }
 
  private:
   QCommandLineParser parser_;
-  QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, ui_texts::kHelpOption};
-  QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")}, ui_texts::kVersionOption};
+  QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, TextBeforeStart(ui_texts::kHelpOption)};
+  QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")},
+                              TextBeforeStart(ui_texts::kVersionOption)};
   bool parsed_ = false;
 };
 
@@ -140,6 +143,7 @@ int ArgumentCountForQt(int argc, char* argv[]) {
 std::optional<int> RejectUnknownArguments(const QStringList& arguments) {
   const QString stranger = ProgramCommandLine(arguments).FirstStranger(arguments);
   if (stranger.isEmpty()) return std::nullopt;
-  Print(stderr, QStringLiteral("KordMavren: ") + stranger + QLatin1Char('\n') + ui_texts::kSeeHelp + QLatin1Char('\n'));
+  Print(stderr, QStringLiteral("KordMavren: ") + stranger + QLatin1Char('\n') + TextBeforeStart(ui_texts::kSeeHelp) +
+                    QLatin1Char('\n'));
   return kUsageErrorStatus;
 }

@@ -194,21 +194,23 @@ inline constexpr UiText kErrorDetailsCut{
 
 // The command line: --help and --version, the design file it opens, and a
 // command line the program does not take (%1 the option or argument as
-// typed). Answered before the application and its translators exist: in
-// Russian only.
-inline const QString kCommandLineDescription = QStringLiteral(
-    "Расчет минимального диаметра шпинделя при заданной жесткости шпиндельного узла.\n"
-    "Из меню программа запускается в рабочей папке ~/.local/share/KordMavren/: там\n"
-    "данные подшипников KordMavren.con и таблица невязки KordMavren.out.");
-inline const QString kHelpOption = QStringLiteral("Показать эту справку и завершить работу.");
-inline const QString kVersionOption = QStringLiteral("Показать версию программы и завершить работу.");
-inline const QString kFileArgument = QStringLiteral(
+// typed). Mostly answered before the application and its translators exist:
+// worded with TextBeforeStart (window_language.h).
+inline constexpr UiText kCommandLineDescription{
+    QT_TRANSLATE_NOOP("ui_texts",
+                      "Расчет минимального диаметра шпинделя при заданной жесткости шпиндельного узла.\n"
+                      "Из меню программа запускается в рабочей папке ~/.local/share/KordMavren/: там\n"
+                      "данные подшипников KordMavren.con и таблица невязки KordMavren.out.")};
+inline constexpr UiText kHelpOption{QT_TRANSLATE_NOOP("ui_texts", "Показать эту справку и завершить работу.")};
+inline constexpr UiText kVersionOption{QT_TRANSLATE_NOOP("ui_texts", "Показать версию программы и завершить работу.")};
+inline constexpr UiText kFileArgument{QT_TRANSLATE_NOOP(
+    "ui_texts",
     "Открыть проект из файла (*.kordmavren). Относительный путь отсчитывается от папки, в которой запущена "
-    "команда.");
-inline const QString kUnknownOption = QStringLiteral("неизвестный параметр «%1».");
-inline const QString kUnexpectedArgument =
-    QStringLiteral("лишний аргумент «%1»: программа открывает только один файл.");
-inline const QString kSeeHelp = QStringLiteral("Список параметров: --help");
+    "команда.")};
+inline constexpr UiText kUnknownOption{QT_TRANSLATE_NOOP("ui_texts", "неизвестный параметр «%1».")};
+inline constexpr UiText kUnexpectedArgument{
+    QT_TRANSLATE_NOOP("ui_texts", "лишний аргумент «%1»: программа открывает только один файл.")};
+inline constexpr UiText kSeeHelp{QT_TRANSLATE_NOOP("ui_texts", "Список параметров: --help")};
 
 // «Язык» / «Language»: the choice applies at the next start, which the
 // status bar says in the language chosen, hence in no translation.

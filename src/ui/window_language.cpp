@@ -77,3 +77,17 @@ void InstallTranslations(UiLanguage language) {
 }
 
 UiLanguage InstalledLanguage() { return installedLanguage; }
+
+QString TextBeforeStart(const UiText& text) {
+  if (QCoreApplication::instance()) return text;
+  if (ChosenLanguage() == UiLanguage::kRussian) return QString::fromUtf8(text.source);
+  // Looked up in the window's English directly, as the application would.
+  static QTranslator english;
+  static const bool loaded = [] {
+    RegisterTranslationsResource();
+    return english.load(QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("kordmavren"),
+                        QStringLiteral("_"), QStringLiteral(":/translations"));
+  }();
+  const QString translation = loaded ? english.translate(UiText::kContext, text.source) : QString();
+  return translation.isEmpty() ? QString::fromUtf8(text.source) : translation;
+}

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "ui/translated_text.h"
+
 class QCoreApplication;
 
 enum class UiLanguage { kRussian, kEnglish };
@@ -29,3 +31,8 @@ UiLanguage ChosenLanguage(const QStringList& systemUiLanguages = QLocale::system
 void InstallTranslations(UiLanguage language);
 // The language last installed; Russian before any.
 UiLanguage InstalledLanguage();
+
+// A window text in the chosen language also before the application exists,
+// when Qt's translate() has no translators to ask: the command line's answers
+// to --help and to arguments it does not take.
+QString TextBeforeStart(const UiText& text);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -205,6 +206,42 @@ TEST(CommandLine, TheWindowSpeaksTheDesktopsLanguage) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("window=" + std::string(c.title) + "\n"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("Edit4=10\n"), std::string::npos) << outcome.out;
+  }
+}
+
+// The command line answers in the same language, though it answers before
+// the window and its translators exist.
+TEST(CommandLine, TheCommandLineSpeaksTheDesktopsLanguageToo) {
+  const struct {
+    const char* language;
+    std::vector<std::string> arguments;
+    int status;
+    std::string out, err;  // what each must hold
+  } cases[] = {
+      {"LANGUAGE=ru_RU", {"--help"}, 0, "  -h, --help     Показать эту справку и завершить работу.\n", ""},
+      {"LANGUAGE=en_US", {"--help"}, 0, "  -h, --help     Show this help and exit.\n", ""},
+      {"LANGUAGE=en_US", {"--help"}, 0, "Finds the minimum spindle diameter for the required stiffness", ""},
+      {"LANGUAGE=en_US", {"--bogus"}, 2, "", "KordMavren: unknown option “--bogus”.\nList of options: --help\n"},
+      {"LANGUAGE=de",
+       {"a.kordmavren", "b.kordmavren"},
+       2,
+       "",
+       "KordMavren: unexpected argument “b.kordmavren”: the program opens one file only.\n"},
+      {"LANGUAGE=ru", {"--bogus"}, 2, "", "KordMavren: неизвестный параметр «--bogus».\nСписок параметров: --help\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + Joined(c.arguments));
+    const Outcome outcome = RunProgram(c.arguments, Display::kNone, {c.language});
+    EXPECT_EQ(outcome.status, c.status) << outcome.err;
+    EXPECT_NE(outcome.out.find(c.out), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
+    if (std::string_view(c.language).starts_with("LANGUAGE=ru")) continue;
+    // Cyrillic letters are the two-byte UTF-8 sequences led by 0xD0 to 0xD3.
+    for (const std::string& text : {outcome.out, outcome.err}) {
+      EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0xD0 && static_cast<unsigned char>(c) <= 0xD3;
+      })) << text;
+    }
   }
 }
 
