@@ -278,7 +278,10 @@ def main():
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     pyatspi.Registry.registerEventListener(on_description_change, "object:property-change:accessible-description")
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # Settings of the run's own: a page or place remembered by an earlier
+    # run would move the fields this one clicks.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               XDG_CONFIG_HOME=os.path.join(workdir, "config"))
     program = subprocess.Popen([program_path], cwd=workdir, env=env)
     try:
         app = wait_for("the program on the accessibility bus", lambda: next(

@@ -35,8 +35,10 @@ cp "$data" "$tmp/reference/KordMavren.con"
 cp "$data" "$tmp/work/KordMavren.con"
 
 # The C locale's decimal separator is the point, in both runs; the window
-# speaks Russian, as on a Russian desktop (LANGUAGE), whose texts the check reads.
-(cd "$tmp/reference" && env LC_ALL=C LANGUAGE=ru QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
+# speaks Russian, as on a Russian desktop (LANGUAGE), whose texts the check
+# reads. Each run has settings of its own, never the user's.
+(cd "$tmp/reference" && env LC_ALL=C LANGUAGE=ru XDG_CONFIG_HOME="$tmp/reference/config" QT_QPA_PLATFORM=offscreen \
+   LD_PRELOAD="$driver" \
    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$program") >"$tmp/reference.txt" ||
   { cat "$tmp/reference.txt"; fail "the reference run failed"; }
 field() { sed -n "s/^$1=//p" "$tmp/reference.txt"; }

@@ -1,13 +1,19 @@
 #pragma once
 // The environment the program suites start the built program with: their
 // own settings, the sanitizers' options and PATH passed on, and nothing
-// else, so that no DISPLAY or WAYLAND_DISPLAY of the host leaks in.
+// else, so that no DISPLAY or WAYLAND_DISPLAY of the host leaks in. The
+// program's settings (recent files, window place, language) go to a folder
+// of the environment's own unless the suite names one: no run sees what an
+// earlier one left.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 extern char** environ;
 
@@ -32,6 +38,9 @@ class ProgramEnvironment {
         settings_.emplace_back(*variable);
       }
     }
+    const bool ownConfig = std::any_of(settings_.begin(), settings_.end(),
+                                       [](const std::string& s) { return s.starts_with("XDG_CONFIG_HOME="); });
+    if (!ownConfig) settings_.push_back("XDG_CONFIG_HOME=" + config_.Path().string());
     for (std::string& setting : settings_) pointers_.push_back(setting.data());
     pointers_.push_back(nullptr);
   }
@@ -43,6 +52,7 @@ class ProgramEnvironment {
   char* const* Envp() const { return pointers_.data(); }
 
  private:
+  TempFolder config_;
   std::vector<std::string> settings_;
   std::vector<char*> pointers_;
 };
