@@ -14,9 +14,8 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   // The links in the desktop's colour for links, whatever palette comes.
   for (QLabel* link : {Label1, Label2}) link->setForegroundRole(QPalette::Link);
   // The size the dialog has always had, or what its texts need in another
-  // style or font; the wrapped texts set the height for the width.
-  // It is no narrower than that, so that the wrapped texts always have the
-  // height they need.
+  // style or font; it is never narrower than that, and the wrapped texts set
+  // the height for the width.
   const int width = std::max(300, minimumSizeHint().width());
   setMinimumSize(width, heightForWidth(width));
   resize(width, std::max(238, heightForWidth(width)));
