@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -58,11 +59,21 @@ void BM_Startup(benchmark::State& state, Program program) {
   std::filesystem::current_path(folder.Path());
 
   std::vector<std::string> environment;
-  for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+  for (char** entry = environ; *entry; ++entry) {
+    if (!std::string_view(*entry).starts_with("XDG_CONFIG_HOME=")) environment.emplace_back(*entry);
+  }
   environment.emplace_back("KORD_QUIT_AFTER_FIRST_PAINT=1");
-  // Qt wants a private runtime folder and warns on every launch without one;
-  // the temporary folder is private (0700).
-  if (!std::getenv("XDG_RUNTIME_DIR")) environment.push_back("XDG_RUNTIME_DIR=" + folder.Path().string());
+  // Settings of the run's own: a window place or language the user's
+  // settings remember would change what is measured, and the launches leave
+  // the user's settings alone.
+  environment.push_back("XDG_CONFIG_HOME=" + (folder.Path() / "config").string());
+  // Qt wants a private runtime folder and warns on every launch without one.
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    const std::filesystem::path runtime = folder.Path() / "runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    environment.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+  }
 
   // One launch first, so that both programs meet warm file and font caches.
   if (!LaunchUntilFirstPaint(program, environment).ok) {
