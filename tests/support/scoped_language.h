@@ -5,6 +5,11 @@
 
 #include "ui/window_language.h"
 
+// The language's name, for test messages and case names.
+inline const char* LanguageName(UiLanguage language) {
+  return language == UiLanguage::kRussian ? "Russian" : "English";
+}
+
 class ScopedLanguage {
  public:
   explicit ScopedLanguage(UiLanguage language) : previous_(InstalledLanguage()) { InstallTranslations(language); }

@@ -7,19 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QXmlStreamReader>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "support/scoped_language.h"
+#include "support/translation_file.h"
 #include "support/window_fixture.h"
 #include "support/window_texts.h"
 #include "ui/AboutUnit.h"
@@ -42,24 +40,11 @@ struct Message {
 
 // The entries of the English translation source.
 std::vector<Message> EnglishMessages() {
-  QFile file(QStringLiteral(KORD_TS_FILE));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << KORD_TS_FILE;
   std::vector<Message> messages;
-  QXmlStreamReader xml(&file);
-  QString context;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == u"name") {
-      context = xml.readElementText();
-    } else if (xml.name() == u"message") {
-      messages.push_back({context, {}, {}});
-    } else if (xml.name() == u"source") {
-      messages.back().source = xml.readElementText();
-    } else if (xml.name() == u"translation") {
-      messages.back().translation = xml.readElementText();
-    }
+  for (const auto& [key, message] : kord::testing::ReadTranslationFile(KORD_TS_FILE)) {
+    messages.push_back({QString::fromStdString(key.first), QString::fromStdString(key.second),
+                        QString::fromStdString(message.translation)});
   }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_FALSE(messages.empty());
   return messages;
 }
@@ -183,55 +168,24 @@ class EnglishWindowTest : public TranslatedWindowTest {
     language_.reset();
   }
 
-  // The core's own words as the window shows them: the analysis' captions,
-  // tables and note, and the comparison's cells, a solver's failure among
-  // them. The core translates them itself, not the window. Told by the
-  // object alone: the texts may outlive a box that showed them.
-  bool FromTheCore(const ShownText& shown) {
-    QSet<const QObject*> core;
-    if (const AnalysisPage* page = Form().AnalysisView()) {
-      QStringList captions = {page->ModulusNote()};
-      for (const kord::AnalysisSection section : kSections) {
-        captions << page->Caption(section);
-        const QTableWidget* table = page->Table(section);
-        core.insert(table);
-        for (const QObject* part : table->findChildren<QObject*>()) core.insert(part);
-      }
-      for (const QLabel* label : page->findChildren<QLabel*>()) {
-        if (captions.contains(label->text())) core.insert(label);
-      }
-    }
-    const auto* comparison = Form().Comparison1->findChild<QTableWidget*>(QStringLiteral("ComparisonGrid"));
-    return core.contains(shown.object) || (shown.object == comparison && shown.where.endsWith(QStringLiteral(" item")));
+  // The texts in Cyrillic, the window's own words and the core's alike (the
+  // Russian choice of «Язык» is named in its own language on purpose).
+  QStringList Cyrillic(std::vector<ShownText> shown) {
+    std::erase_if(shown, [this](const ShownText& text) { return text.object == Form().LanguageRussianAct; });
+    return CyrillicTexts(shown);
   }
-
-  // The texts in Cyrillic that the window words itself (the Russian choice
-  // of «Язык» is named in its own language on purpose), or that the core does.
-  QStringList WindowsCyrillic(const std::vector<ShownText>& shown) { return Cyrillic(shown, false); }
-  QStringList CoresCyrillic(const std::vector<ShownText>& shown) { return Cyrillic(shown, true); }
 
   std::optional<ScopedLanguage> language_;
-
- private:
-  static constexpr kord::AnalysisSection kSections[] = {
-      kord::AnalysisSection::kAccepted, kord::AnalysisSection::kBreakdown,   kord::AnalysisSection::kModulus,
-      kord::AnalysisSection::kSpan,     kord::AnalysisSection::kSensitivity, kord::AnalysisSection::kCurve};
-
-  QStringList Cyrillic(const std::vector<ShownText>& shown, bool core) {
-    std::vector<ShownText> kept;
-    for (const ShownText& text : shown) {
-      if (text.object != Form().LanguageRussianAct && FromTheCore(text) == core) kept.push_back(text);
-    }
-    return CyrillicTexts(kept);
-  }
 };
 
-// Every page after a completed run, the menus, the About box: English
-// throughout, and every text of the forms in its translation.
+// Every page after a completed run (the core's words on «Анализ» and
+// «Сравнение» among them, through the translator the window hands the
+// core), the menus, the About box: English throughout, and every text of
+// the forms in its translation.
 TEST_F(EnglishWindowTest, NoTextIsLeftInRussian) {
   const std::vector<ShownText> shown = EveryPageAndAbout();
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Spindle Diameter"));
-  const QStringList cyrillic = WindowsCyrillic(shown);
+  const QStringList cyrillic = Cyrillic(shown);
   EXPECT_TRUE(cyrillic.isEmpty()) << Listed(cyrillic);
   QStringList missing;
   for (const Message& m : EnglishMessages()) {
@@ -240,48 +194,30 @@ TEST_F(EnglishWindowTest, NoTextIsLeftInRussian) {
   EXPECT_TRUE(missing.isEmpty()) << Listed(missing);
 }
 
-// The core's words on the analysis and comparison pages and the run's
-// status line, through the translator the window hands the core.
-TEST_F(EnglishWindowTest, TheCoresWordsAreInEnglishToo) {
-  const QStringList onPages = CoresCyrillic(EveryPageAndAbout());
-  EXPECT_TRUE(onPages.isEmpty()) << Listed(onPages);
-  TMavrenForm& f = Form();
-  StartEndlessIteration(f);
-  QString status;
-  QTimer::singleShot(50, &f, [&] {
-    status = f.StatusText();
-    f.RunAct->trigger();
-  });
-  ClickRun();
-  Settle();
-  EXPECT_FALSE(status.isEmpty());
-  EXPECT_TRUE(CyrillicTexts({{nullptr, QStringLiteral("status"), status}}).isEmpty()) << status.toStdString();
-}
-
 TEST_F(EnglishWindowTest, TheWindowsOwnBoxesAreInEnglish) {
-  const QStringList cyrillic = WindowsCyrillic(RefusalQuestionAndFailure());
+  const QStringList cyrillic = Cyrillic(RefusalQuestionAndFailure());
   EXPECT_TRUE(cyrillic.isEmpty()) << Listed(cyrillic);
 }
 
-// While a run is on, the command reads Stop, and so does every text the
-// window words itself; the status line is the core's progress.
+// While a run is on, the command reads Stop, the status line gives the
+// core's progress in English, and so does every other text.
 TEST_F(EnglishWindowTest, TheCommandSaysStopDuringARun) {
   TMavrenForm& f = Form();
   StartEndlessIteration(f);
-  QString runButton, runAction;
+  QString runButton, runAction, status;
   QStringList cyrillic;
   QTimer::singleShot(50, &f, [&] {
     runButton = f.RunBtn->text();
     runAction = f.RunAct->text();
-    std::vector<ShownText> shown = ShownTexts(f);
-    std::erase_if(shown, [](const ShownText& text) { return text.object->objectName() == u"SimpleText"; });
-    cyrillic = WindowsCyrillic(shown);
+    status = f.StatusText();
+    cyrillic = Cyrillic(ShownTexts(f));
     f.RunAct->trigger();
   });
   ClickRun();
   Settle();
   EXPECT_EQ(runButton, QStringLiteral("Stop"));
   EXPECT_EQ(runAction, QStringLiteral("Stop"));
+  EXPECT_FALSE(status.isEmpty());
   EXPECT_TRUE(cyrillic.isEmpty()) << Listed(cyrillic);
   EXPECT_EQ(f.RunBtn->text(), QStringLiteral("Calculate"));
 }

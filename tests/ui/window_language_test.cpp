@@ -18,8 +18,6 @@
 
 namespace {
 
-const char* Name(UiLanguage language) { return language == UiLanguage::kRussian ? "Russian" : "English"; }
-
 TEST(WindowLanguage, FollowsTheFirstOfTheSystemsLanguages) {
   const struct {
     QStringList system;
@@ -40,7 +38,7 @@ TEST(WindowLanguage, FollowsTheFirstOfTheSystemsLanguages) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.system.join(QLatin1Char(',')).toStdString());
-    EXPECT_STREQ(Name(LanguageOfSystem(c.system)), Name(c.expected));
+    EXPECT_STREQ(LanguageName(LanguageOfSystem(c.system)), LanguageName(c.expected));
   }
 }
 
@@ -54,18 +52,18 @@ TEST_F(StoredLanguageTest, TheChoiceMadeInTheWindowBeatsTheSystem) {
   const QStringList russianSystem = {QStringLiteral("ru-RU")};
   const QStringList germanSystem = {QStringLiteral("de-DE")};
   EXPECT_FALSE(StoredLanguage().has_value());
-  EXPECT_STREQ(Name(ChosenLanguage(russianSystem)), "Russian");
-  EXPECT_STREQ(Name(ChosenLanguage(germanSystem)), "English");
+  EXPECT_STREQ(LanguageName(ChosenLanguage(russianSystem)), "Russian");
+  EXPECT_STREQ(LanguageName(ChosenLanguage(germanSystem)), "English");
 
   StoreLanguage(UiLanguage::kEnglish);
-  EXPECT_STREQ(Name(ChosenLanguage(russianSystem)), "English");
+  EXPECT_STREQ(LanguageName(ChosenLanguage(russianSystem)), "English");
   StoreLanguage(UiLanguage::kRussian);
-  EXPECT_STREQ(Name(ChosenLanguage(germanSystem)), "Russian");
+  EXPECT_STREQ(LanguageName(ChosenLanguage(germanSystem)), "Russian");
 
   // A value the program never writes (edited by hand) is no choice.
   QSettings().setValue(QStringLiteral("language"), QStringLiteral("fr"));
   EXPECT_FALSE(StoredLanguage().has_value());
-  EXPECT_STREQ(Name(ChosenLanguage(russianSystem)), "Russian");
+  EXPECT_STREQ(LanguageName(ChosenLanguage(russianSystem)), "Russian");
 }
 
 // The window's texts and Qt's own switch together, and back.
@@ -79,7 +77,7 @@ TEST(WindowLanguage, InstallsTheWindowsAndQtsTextsTogether) {
     }
     return texts;
   };
-  ASSERT_STREQ(Name(InstalledLanguage()), "Russian");
+  ASSERT_STREQ(LanguageName(InstalledLanguage()), "Russian");
   {
     const ScopedLanguage english(UiLanguage::kEnglish);
     EXPECT_EQ(QString(ui_texts::kRunCaption), QStringLiteral("Calculate"));
@@ -87,7 +85,7 @@ TEST(WindowLanguage, InstallsTheWindowsAndQtsTextsTogether) {
               QStringLiteral("jb at d = 50 mm"));
     EXPECT_TRUE(copyOffered().contains(QStringLiteral("Copy"))) << copyOffered().join(u'|').toStdString();
   }
-  EXPECT_STREQ(Name(InstalledLanguage()), "Russian");
+  EXPECT_STREQ(LanguageName(InstalledLanguage()), "Russian");
   EXPECT_EQ(QString(ui_texts::kRunCaption), QStringLiteral("Расчет"));
   EXPECT_TRUE(copyOffered().contains(QStringLiteral("Копировать"))) << copyOffered().join(u'|').toStdString();
 }
@@ -123,7 +121,7 @@ TEST_F(LanguageMenuTest, ChecksTheLanguageTheProgramStartsIn) {
       {std::nullopt, LanguageOfSystem(QLocale::system().uiLanguages())},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.stored ? Name(*c.stored) : "none stored");
+    SCOPED_TRACE(c.stored ? LanguageName(*c.stored) : "none stored");
     QSettings().clear();
     if (c.stored) StoreLanguage(*c.stored);
     form_ = std::make_unique<TMavrenForm>();
@@ -148,11 +146,11 @@ TEST_F(LanguageMenuTest, ChoosingStoresItAndSaysItAppliesAtTheNextStart) {
       {f.LanguageRussianAct, UiLanguage::kRussian, QStringLiteral("Русский язык будет включен при следующем запуске.")},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(Name(c.language));
+    SCOPED_TRACE(LanguageName(c.language));
     c.choice->trigger();
     EXPECT_TRUE(c.choice->isChecked());
     ASSERT_TRUE(StoredLanguage().has_value());
-    EXPECT_STREQ(Name(*StoredLanguage()), Name(c.language));
+    EXPECT_STREQ(LanguageName(*StoredLanguage()), LanguageName(c.language));
     EXPECT_EQ(f.StatusBar1->currentMessage(), c.message);
     EXPECT_EQ(f.RunAct->text(), QStringLiteral("Расчет"));
     EXPECT_EQ(f.StatusText(), QString());

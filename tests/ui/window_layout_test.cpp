@@ -65,8 +65,6 @@ struct Look {
 const Look kLooks[] = {{"Fusion", "own"},  {"Fusion", "light"},  {"Fusion", "dark"},
                        {"Windows", "own"}, {"Windows", "light"}, {"Windows", "dark"}};
 
-const char* NameOf(UiLanguage language) { return language == UiLanguage::kRussian ? "Russian" : "English"; }
-
 // The window is made under the look and in the language, as a desktop with
 // that look and language starts it.
 class TextFitTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<Look, UiLanguage>> {
@@ -123,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, TextFitTest,
                                             ::testing::Values(UiLanguage::kRussian, UiLanguage::kEnglish)),
                          [](const auto& info) {
                            const Look& look = std::get<0>(info.param);
-                           return std::string(look.style) + "_" + look.colours + "_" + NameOf(std::get<1>(info.param));
+                           return std::string(look.style) + "_" + look.colours + "_" +
+                                  LanguageName(std::get<1>(info.param));
                          });
 
 class WindowLayoutTest : public WindowTest {};
