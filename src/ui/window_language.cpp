@@ -9,6 +9,11 @@
 
 #include "model/translatable_text.h"
 
+// The window's English lives in the program; the translations resource
+// belongs to a static library and is registered by hand, outside any
+// namespace.
+static void RegisterTranslationsResource() { Q_INIT_RESOURCE(translations); }
+
 namespace {
 
 const QString kSettingsKey = QStringLiteral("language");
@@ -18,9 +23,21 @@ const QString kEnglishCode = QStringLiteral("en");
 UiLanguage installedLanguage = UiLanguage::kRussian;
 std::vector<QPointer<QTranslator>> installedTranslators;
 
-void Install(const QString& name, const QString& prefix, const QString& folder, const QLocale& locale) {
+bool LoadWindowsEnglish(QTranslator& translator) {
+  RegisterTranslationsResource();
+  return translator.load(QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("kordmavren"),
+                         QStringLiteral("_"), QStringLiteral(":/translations"));
+}
+
+// qtbase holds the texts of Widgets and Print Support alike.
+bool LoadQtsRussian(QTranslator& translator) {
+  return translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void Install(bool (*load)(QTranslator&)) {
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(locale, name, prefix, folder) || !QCoreApplication::installTranslator(translator)) {
+  if (!load(*translator) || !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return;
   }
@@ -33,11 +50,6 @@ std::string TranslateCoreText(const char* context, const char* source) {
 }
 
 }  // namespace
-
-// The window's English lives in the program; the translations resource
-// belongs to a static library and is registered by hand, outside any
-// namespace.
-static void RegisterTranslationsResource() { Q_INIT_RESOURCE(translations); }
 
 UiLanguage LanguageOfSystem(const QStringList& uiLanguages) {
   if (uiLanguages.isEmpty()) return UiLanguage::kEnglish;
@@ -65,14 +77,10 @@ void InstallTranslations(UiLanguage language) {
   installedLanguage = language;
   if (language == UiLanguage::kRussian) {
     kord::SetTextTranslator(nullptr);  // the core's texts are Russian as written
-    // qtbase holds the texts of Widgets and Print Support alike.
-    Install(QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-            QLocale(QLocale::Russian, QLocale::Russia));
+    Install(&LoadQtsRussian);
   } else {
-    RegisterTranslationsResource();
     kord::SetTextTranslator(&TranslateCoreText);
-    Install(QStringLiteral("kordmavren"), QStringLiteral("_"), QStringLiteral(":/translations"),
-            QLocale(QLocale::English, QLocale::UnitedStates));
+    Install(&LoadWindowsEnglish);
   }
 }
 
@@ -83,11 +91,7 @@ QString TextBeforeStart(const UiText& text) {
   if (ChosenLanguage() == UiLanguage::kRussian) return QString::fromUtf8(text.source);
   // Looked up in the window's English directly, as the application would.
   static QTranslator english;
-  static const bool loaded = [] {
-    RegisterTranslationsResource();
-    return english.load(QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("kordmavren"),
-                        QStringLiteral("_"), QStringLiteral(":/translations"));
-  }();
+  static const bool loaded = LoadWindowsEnglish(english);
   const QString translation = loaded ? english.translate(UiText::kContext, text.source) : QString();
   return translation.isEmpty() ? QString::fromUtf8(text.source) : translation;
 }
