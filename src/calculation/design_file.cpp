@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "calculation/design_file_texts.h"
+#include "calculation/design_number_text.h"
+#include "io/descriptor.h"
 #include "io/io_error.h"
 #include "io/open_without_waiting.h"
 #include "io/replace_file.h"
 #include "io/utf8_text.h"
 #include "model/bearing_table.h"
+#include "number/number_text.h"
 
 namespace kord {
 
@@ -62,6 +65,17 @@ std::string ShownKey(const std::string& key) {
   std::size_t end = kLongest;
   while (end > 0 && (static_cast<unsigned char>(key[end]) & 0xC0) == 0x80) --end;
   return key.substr(0, end) + "…";
+}
+
+// The length of a UTF-8 text as the window's fields count it, in UTF-16
+// units: a character beyond the first 65536 takes two.
+std::size_t Utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
 }
 
 // Goes through the JSON text before a document is built of it, for what the
@@ -174,11 +188,11 @@ class DocumentReader {
 
     DesignDocument document;
     Design& design = document.design;
-    design.stiffness = Text(file, "stiffness", "");
-    design.precision = Text(file, "precision", "");
+    design.stiffness = NumberText(FieldText(file, "stiffness"));
+    design.precision = NumberText(FieldText(file, "precision"));
     design.rear = ListIndex(file, "rear", kRearArrangementNames);
     design.front = ListIndex(file, "front", kFrontArrangementNames);
-    design.bore = Text(file, "bore", "");
+    design.bore = NumberText(FieldText(file, "bore"));
     design.method = ListIndex(file, "method", kMethodWords);
     design.solver = ListIndex(file, "solver", kSolverWords);
 
@@ -193,7 +207,11 @@ class DocumentReader {
                               std::all_of(columns.begin(), columns.end(), [](const Json& v) { return v.is_string(); });
       if (!threeTexts) Refuse(texts::NotThreeTexts(PathOf("bearings", kBearingTypeKeys[type])));
       for (std::size_t column = 0; column < kBearingColumns; ++column) {
-        design.bearings[kBearingColumns * type + column] = columns[column].get<std::string>();
+        const std::string text = columns[column].get<std::string>();
+        if (text.find('\0') != std::string::npos) {
+          Refuse(texts::NulInText(PathOf("bearings", kBearingTypeKeys[type]) + "[" + std::to_string(column) + "]"));
+        }
+        design.bearings[kBearingColumns * type + column] = NumberText(text);
       }
     }
 
@@ -239,10 +257,30 @@ class DocumentReader {
     return *member;
   }
 
+  // A text of the file. A NUL (written \u0000) would end it in the window's
+  // field and wherever the program prints it.
   std::string Text(const Json& object, const char* key, const std::string& parent) const {
     const Json& value = Member(object, key, parent);
     if (!value.is_string()) Refuse(texts::NotText(PathOf(parent, key)));
-    return value.get<std::string>();
+    std::string text = value.get<std::string>();
+    if (text.find('\0') != std::string::npos) Refuse(texts::NulInText(PathOf(parent, key)));
+    return text;
+  }
+
+  // A text the window shows in an input field, which keeps at most
+  // kLongestDesignText characters: a longer one is refused rather than cut.
+  std::string FieldText(const Json& object, const char* key) const {
+    std::string text = Text(object, key, "");
+    if (Utf16Length(text) > kLongestDesignText) Refuse(texts::TextTooLong(key, kLongestDesignText));
+    return text;
+  }
+
+  // A number text with this computer's decimal separator, whichever of the
+  // point and the comma it was saved with. Any other text stays as it is,
+  // as the window keeps what was typed, and the run says what is wrong
+  // with it.
+  static std::string NumberText(const std::string& text) {
+    return WithDecimalSeparator(text, DecimalSeparator).value_or(text);
   }
 
   template <typename Names>
@@ -256,20 +294,9 @@ class DocumentReader {
   const std::string& fileName_;
 };
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() { ::close(fd_); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// The file's bytes, or the reason it has none a design could be read from.
-std::string ReadDesignFileBytes(const std::string& path) {
+// The file's bytes, or the reason it has none a design could be read from;
+// `stamp` is the file's as it was opened.
+std::string ReadDesignFileBytes(const std::string& path, FileStamp& stamp) {
   const DocumentReader reader(path);
   int fd = -1;
   try {
@@ -281,6 +308,7 @@ std::string ReadDesignFileBytes(const std::string& path) {
   struct stat status;
   if (::fstat(file.Get(), &status) != 0) reader.Refuse(texts::ReasonOf(InOutErrorFromErrno(errno)));
   if (!S_ISREG(status.st_mode)) reader.Refuse(texts::KindReason(status.st_mode));
+  stamp = StampFromStatus(status);
   if (static_cast<std::uintmax_t>(status.st_size) > kDesignFileSizeLimit) reader.Refuse(texts::TooLarge());
 
   // The size is only what it was at the fstat: the file may grow meanwhile,
@@ -352,6 +380,10 @@ DesignDocument ParseDesignFileText(std::string_view text, const std::string& fil
     reader.Refuse(texts::NotUtf8(PositionInText(text, invalid)));
   }
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) reader.Refuse(texts::Empty());
+  // The parser takes a NUL byte for the end of the text and would not see
+  // what follows it.
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) reader.Refuse(texts::NulByte(PositionInText(text, nul)));
 
   JsonCheck check;
   Json::sax_parse(text, &check);
@@ -376,10 +408,22 @@ DesignDocument ParseDesignFileText(std::string_view text, const std::string& fil
   return reader.Read(Json::parse(text));
 }
 
-DesignDocument ReadDesignFile(const std::string& path) { return ParseDesignFileText(ReadDesignFileBytes(path), path); }
+DesignDocument ReadDesignFile(const std::string& path) { return ReadStampedDesignFile(path).document; }
+
+StampedDesignDocument ReadStampedDesignFile(const std::string& path) {
+  StampedDesignDocument read;
+  const std::string bytes = ReadDesignFileBytes(path, read.stamp);
+  read.document = ParseDesignFileText(bytes, path);
+  return read;
+}
 
 FileStamp WriteDesignFile(const std::string& path, const DesignDocument& document) {
   return ReplaceFileWith(path, DesignFileText(document));
+}
+
+std::optional<FileStamp> WriteDesignFileIfUnchanged(const std::string& path, const DesignDocument& document,
+                                                    const FileStamp& expected) {
+  return ReplaceFileIfUnchanged(path, DesignFileText(document), expected);
 }
 
 }  // namespace kord

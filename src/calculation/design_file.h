@@ -25,6 +25,10 @@ inline constexpr int kDesignFileVersion = 1;
 // A design file is well under a kilobyte; anything larger than this is
 // refused before it is read.
 inline constexpr std::uintmax_t kDesignFileSizeLimit = 1024 * 1024;
+// The longest text of a design's input field (the stiffness, the precision,
+// the bore), in UTF-16 units: as much as the window's fields keep. A longer
+// one is refused rather than cut.
+inline constexpr std::size_t kLongestDesignText = 32767;
 
 // The words the file (and the command line) uses for the interpolation
 // methods and the solvers, by their index.
@@ -59,9 +63,13 @@ std::string DesignFileText(const DesignDocument& document);
 
 // The document a file's text holds. `fileName` is only for the messages.
 // Raises DesignFileError for anything but a complete, valid design of
-// version kDesignFileVersion: text that is not UTF-8 or not JSON (the line
-// and the column are named), a missing or unknown version or format, a key
-// missing, repeated or unknown, a value of the wrong kind or not in its list.
+// version kDesignFileVersion: text that is not UTF-8 or not JSON or holds a
+// NUL byte (the line and the column are named), a missing or unknown version
+// or format, a key missing, repeated or unknown, a value of the wrong kind
+// or not in its list, a text with a NUL, an input field's text longer than
+// kLongestDesignText. A number text comes with DecimalSeparator, whichever
+// of the point and the comma it was saved with; any other text comes as it
+// is.
 DesignDocument ParseDesignFileText(std::string_view text, const std::string& fileName);
 
 // Reads and parses a file. Raises DesignFileError also when the file cannot
@@ -70,8 +78,22 @@ DesignDocument ParseDesignFileText(std::string_view text, const std::string& fil
 // without reading it).
 DesignDocument ReadDesignFile(const std::string& path);
 
+// The document with the stamp of the file it was read from, so that a save
+// can tell whether another program has changed the file since.
+struct StampedDesignDocument {
+  DesignDocument document;
+  FileStamp stamp;
+};
+StampedDesignDocument ReadStampedDesignFile(const std::string& path);
+
 // Writes the file through ReplaceFileWith: a failure raises EInOutError and
 // leaves the old file as it was. Returns the stamp of the file written.
 FileStamp WriteDesignFile(const std::string& path, const DesignDocument& document);
+
+// WriteDesignFile only while the file is still the one `expected` describes;
+// empty, with nothing written, when another program has changed, replaced
+// or removed it.
+std::optional<FileStamp> WriteDesignFileIfUnchanged(const std::string& path, const DesignDocument& document,
+                                                    const FileStamp& expected);
 
 }  // namespace kord

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <string>
 
 #include "io/io_error.h"
@@ -41,6 +42,27 @@ inline std::string NotOpened(const std::string& fileName, const std::string& rea
 // The reason for a failed open, fstat, read or write. The command line says
 // the same of the other files it reads and writes.
 inline std::string ReasonOf(const EInOutError& error) {
+  // The system's own cause first, where a code covers several.
+  switch (error.SystemError()) {
+    case ELOOP:
+      return Translated(KORD_TEXT("kord::design_file", "символические ссылки в пути образуют петлю"));
+    case ENAMETOOLONG:
+      return Translated(KORD_TEXT("kord::design_file", "слишком длинное имя файла"));
+    case ENOTDIR:
+      return Translated(KORD_TEXT("kord::design_file", "часть пути — не папка"));
+    case EROFS:
+      return Translated(KORD_TEXT("kord::design_file", "файловая система доступна только для чтения"));
+    case EISDIR:
+      return Translated(KORD_TEXT("kord::design_file", "это папка, а не файл"));
+    case EBADF:
+      return Translated(KORD_TEXT("kord::design_file", "файл или поток закрыт"));
+    case ENOMEM:
+      return Translated(KORD_TEXT("kord::design_file", "не хватает памяти"));
+    case EFBIG:
+      return Translated(KORD_TEXT("kord::design_file", "файл больше, чем позволяет система"));
+    case EIO:
+      return Translated(KORD_TEXT("kord::design_file", "ошибка чтения или записи на устройстве"));
+  }
   // An errno without a code of its own keeps its number, which may equal
   // one of the codes (EIO is 5); then the message is not the code's.
   if (error.Message() == InOutErrorMessage(error.ErrorCode())) {
@@ -86,6 +108,10 @@ inline std::string EndsTooEarly(std::size_t line) {
 inline std::string JsonSyntax(const TextPosition& at) {
   return Translated(KORD_TEXT("kord::design_file", "ошибка в записи JSON в строке %1, столбце %2"),
                     std::to_string(at.line), std::to_string(at.column));
+}
+inline std::string NulByte(const TextPosition& at) {
+  return Translated(KORD_TEXT("kord::design_file", "нулевой байт в строке %1, столбце %2"), std::to_string(at.line),
+                    std::to_string(at.column));
 }
 inline std::string NumberTooLarge(const TextPosition& at) {
   return Translated(KORD_TEXT("kord::design_file", "число в строке %1, столбце %2 слишком велико"),
@@ -139,6 +165,13 @@ inline std::string NotThreeTexts(const std::string& key) {
   return Translated(
       KORD_TEXT("kord::design_file", "значение ключа «%1» должно быть списком из трех текстов в квадратных скобках"),
       key);
+}
+inline std::string NulInText(const std::string& key) {
+  return Translated(KORD_TEXT("kord::design_file", "в тексте ключа «%1» есть нулевой символ (\\u0000)"), key);
+}
+inline std::string TextTooLong(const std::string& key, std::size_t longest) {
+  return Translated(KORD_TEXT("kord::design_file", "текст ключа «%1» длиннее %2 символов"), key,
+                    std::to_string(longest));
 }
 // `keys`: the keys' QuotedList.
 inline std::string NotObjectWithKeys(const std::string& key, const std::string& keys) {

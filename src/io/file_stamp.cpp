@@ -14,6 +14,8 @@ FileStamp StampFromStatus(const struct stat& status) {
   stamp.size = status.st_size;
   stamp.modifiedSeconds = status.st_mtim.tv_sec;
   stamp.modifiedNanoseconds = status.st_mtim.tv_nsec;
+  stamp.changedSeconds = status.st_ctim.tv_sec;
+  stamp.changedNanoseconds = status.st_ctim.tv_nsec;
   return stamp;
 }
 

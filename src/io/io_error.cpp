@@ -56,9 +56,9 @@ EInOutError InOutErrorFromErrno(int errnoValue) {
   if (code == 0) {
     // Unmapped errno values keep their own number, even where it collides with
     // one of the codes above (EIO is 5, EINTR is 4).
-    return EInOutError(errnoValue, "I/O error " + std::to_string(errnoValue));
+    return EInOutError(errnoValue, "I/O error " + std::to_string(errnoValue), errnoValue);
   }
-  return EInOutError(code, InOutErrorMessage(code));
+  return EInOutError(code, InOutErrorMessage(code), errnoValue);
 }
 
 }  // namespace kord

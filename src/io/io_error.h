@@ -11,11 +11,15 @@ namespace kord {
 // A failed file operation, with the code that selects its message.
 class EInOutError : public Error {
  public:
-  EInOutError(int code, const std::string& message) : Error(message), code_(code) {}
+  EInOutError(int code, const std::string& message, int systemError = 0)
+      : Error(message), code_(code), systemError_(systemError) {}
   int ErrorCode() const { return code_; }
+  // The errno it was made from; 0 for an error of the program's own.
+  int SystemError() const { return systemError_; }
 
  private:
   int code_;
+  int systemError_;
 };
 
 // 2 file not found, 3 invalid name, 4 too many open files, 5 access denied,

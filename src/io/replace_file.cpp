@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "io/descriptor.h"
 #include "io/io_error.h"
 #include "io/open_without_waiting.h"
 
@@ -176,26 +177,32 @@ class TemporaryFile {
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  // The bytes on the disk with their mode; returns the file's stamp.
-  FileStamp Complete(std::string_view bytes, mode_t mode) {
+  // The bytes on the disk with their mode.
+  void Complete(std::string_view bytes, mode_t mode) {
     WriteAll(fd_, bytes);
     if (::fsync(fd_) != 0) throw InOutErrorFromErrno(errno);
     if (::fchmod(fd_, mode) != 0) throw InOutErrorFromErrno(errno);
-    struct stat status;
-    if (::fstat(fd_, &status) != 0) throw InOutErrorFromErrno(errno);
-    return StampFromStatus(status);
   }
 
   // Gives the file a name, when it has none yet, and renames it to `target`
   // in the same folder. Only the moment between the two leaves a name that
-  // a crash could strand.
-  void RenameTo(const std::string& target) {
+  // a crash could strand. Returns the file's stamp as it is after the
+  // rename: naming and renaming move its change time.
+  FileStamp RenameTo(const std::string& target) {
     if (name_.empty()) LinkName();
+    // A second descriptor outlives the close, whose failure must be seen
+    // before the rename, and tells the stamp of exactly this file after it.
+    const int kept = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (kept < 0) throw InOutErrorFromErrno(errno);
+    const Descriptor keptFile(kept);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) throw InOutErrorFromErrno(errno);
     if (::renameat(folder_, name_.c_str(), folder_, target.c_str()) != 0) throw InOutErrorFromErrno(errno);
     renamed_ = true;
+    struct stat status;
+    if (::fstat(kept, &status) != 0) throw InOutErrorFromErrno(errno);
+    return StampFromStatus(status);
   }
 
  private:
@@ -236,9 +243,9 @@ std::optional<FileStamp> Replace(const std::string& path, std::string_view bytes
   const mode_t mode = ModeForNewFile(target);
   const Folder folder(FolderOf(target));
   TemporaryFile temporary(folder);
-  const FileStamp written = temporary.Complete(bytes, mode);
+  temporary.Complete(bytes, mode);
   if (expected && CurrentStampOf(target) != *expected) return std::nullopt;
-  temporary.RenameTo(NameOf(target));
+  const FileStamp written = temporary.RenameTo(NameOf(target));
   folder.Flush();
   return written;
 }

@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_rows.h"
 #include "io/replace_file.h"
+#include "ui/file_error_reason.h"
 #include "ui/save_file_dialog.h"
 #include "ui/status_notice.h"
 #include "ui/texts.h"
@@ -19,8 +20,7 @@ void ExportAnalysisCsv(QWidget* window, const kord::DesignAnalysis& analysis) {
     kord::ReplaceFileWith(QFile::encodeName(path).toStdString(), text);
   } catch (const kord::Error& e) {
     throw kord::Error(
-        ui_texts::kAnalysisSaveFailed.arg(QDir::toNativeSeparators(path), QString::fromStdString(e.Message()))
-            .toStdString());
+        ui_texts::kAnalysisSaveFailed.arg(QDir::toNativeSeparators(path), FileErrorReason(e)).toStdString());
   }
   ShowStatusNotice(window, ui_texts::kAnalysisExportedNotice.arg(QDir::toNativeSeparators(path)));
 }

@@ -15,7 +15,9 @@
 
 #include "io/bearing_file_writer.h"
 #include "number/number_text.h"
+#include "ui/changed_file_question.h"
 #include "ui/cp1251_text.h"
+#include "ui/file_error_reason.h"
 #include "ui/status_notice.h"
 #include "ui/string_grid.h"
 #include "ui/texts.h"
@@ -229,13 +231,25 @@ bool BearingDataEditor::SaveDataActExecute() {
     texts[i] = ValueText(i);
     lines[static_cast<std::size_t>(i)] = EncodeCp1251(texts[i]).toStdString();
   }
-  std::optional<kord::FileStamp> written = kord::WriteBearingFileIfUnchanged(lines, fileStamp_);
+  // A failure names the file and says why in the program's own words. The
+  // file is named as the questions about it name it: a working folder
+  // removed meanwhile has no path to show.
+  const auto saving = [](const auto& write) {
+    try {
+      return write();
+    } catch (const kord::Error& e) {
+      throw kord::Error(
+          ui_texts::kBearingDataSaveFailed.arg(QString::fromLatin1(kord::kBearingFileName), FileErrorReason(e))
+              .toStdString());
+    }
+  };
+  std::optional<kord::FileStamp> written = saving([&] { return kord::WriteBearingFileIfUnchanged(lines, fileStamp_); });
   if (!written) {
     // Another program has changed or removed the file since it was read:
     // what it did is not overwritten unasked.
     switch (AskAboutChangedFile()) {
       case ChangedFileAnswer::kReplace:
-        written = kord::WriteBearingFile(lines);
+        written = saving([&] { return kord::WriteBearingFile(lines); });
         break;
       case ChangedFileAnswer::kReload:
         ReloadFromFile();
@@ -252,25 +266,11 @@ bool BearingDataEditor::SaveDataActExecute() {
   return true;
 }
 
-BearingDataEditor::ChangedFileAnswer BearingDataEditor::AskAboutChangedFile() {
+ChangedFileAnswer BearingDataEditor::AskAboutChangedFile() {
   const bool removed = !kord::CurrentStampOf(kord::kBearingFileName).exists;
   const QString question = removed ? ui_texts::kBearingFileRemovedQuestion : ui_texts::kBearingFileChangedQuestion;
-  QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                  question.arg(QString::fromLatin1(kord::kBearingFileName)), QMessageBox::NoButton,
-                  controls_.page->window());
-  box.setTextFormat(Qt::PlainText);
-  QPushButton* replace =
-      box.addButton(removed ? ui_texts::kCreateFileAgain : ui_texts::kReplaceFile, QMessageBox::AcceptRole);
-  // A removed file has no values to load.
-  QPushButton* reload = removed ? nullptr : box.addButton(ui_texts::kReloadFromFile, QMessageBox::ResetRole);
-  QPushButton* keep = box.addButton(ui_texts::kCancel, QMessageBox::RejectRole);
-  box.setDefaultButton(keep);
-  box.setEscapeButton(keep);
-  box.setAccessibleDescription(box.text());
-  box.exec();
-  if (box.clickedButton() == replace) return ChangedFileAnswer::kReplace;
-  if (reload && box.clickedButton() == reload) return ChangedFileAnswer::kReload;
-  return ChangedFileAnswer::kKeep;
+  return ::AskAboutChangedFile(controls_.page->window(), question.arg(QString::fromLatin1(kord::kBearingFileName)),
+                               removed);
 }
 
 // As at start-up: the cells hold what the file holds, and nothing differs.

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "io/bearing_file.h"
+#include "ui/changed_file_question.h"
 
 class QAction;
 class QLabel;
@@ -58,7 +59,7 @@ class BearingDataEditor : public QObject {
   // "Сохранить данные": false when a value was refused (its cell is then in
   // edit with the reason), and when the file was changed or removed by
   // another program since it was read and the user chose not to replace it
-  // (or to load its values instead); raises EInOutError when the file
+  // (or to load its values instead); raises an Error naming the file and why when it
   // cannot be written or read again, and the file then stays as it was.
   bool SaveDataActExecute();
   // "Отменить изменения": the cells take the file's values again.
@@ -78,7 +79,6 @@ class BearingDataEditor : public QObject {
   // Its cells' editors report what becomes of a typed value.
   friend class BearingCellDelegate;
 
-  enum class ChangedFileAnswer { kReplace, kReload, kKeep };
   // What to do with a data file that is no longer the one read.
   ChangedFileAnswer AskAboutChangedFile();
   // The file's values as it holds them now, in place of the cells'.

@@ -12,8 +12,10 @@
 
 #include "io/bearing_file.h"
 #include "ui/bearing_data_editor.h"
+#include "ui/changed_file_question.h"
 #include "ui/design_file_dialog.h"
 #include "ui/error_box.h"
+#include "ui/file_error_reason.h"
 #include "ui/recent_files.h"
 #include "ui/status_notice.h"
 #include "ui/texts.h"
@@ -63,9 +65,12 @@ bool DesignFileCommands::IsModified() const {
 void DesignFileCommands::Follow() { window_.window->setWindowModified(IsModified()); }
 
 void DesignFileCommands::ShowTitle() {
-  window_.window->setWindowTitle(filePath_.isEmpty()
-                                     ? programTitle_ + QStringLiteral("[*]")
-                                     : ui_texts::kDesignTitle.arg(QFileInfo(filePath_).fileName(), programTitle_));
+  // Qt takes "[*]" in a title for the place of the mark, and "[*][*]" for
+  // the characters "[*]": a file's name may hold them.
+  QString name = QFileInfo(filePath_).fileName();
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  window_.window->setWindowTitle(filePath_.isEmpty() ? programTitle_ + QStringLiteral("[*]")
+                                                     : ui_texts::kDesignTitle.arg(name, programTitle_));
   Follow();
 }
 
@@ -122,6 +127,7 @@ void DesignFileCommands::NewActExecute() {
     window_.showDesign(kord::Design{});
     bearings_.ShowFile(file);
     filePath_.clear();
+    fileStamp_ = {};
     savedDesign_.reset();
     ShowTitle();
   });
@@ -137,7 +143,9 @@ void DesignFileCommands::OpenActExecute() {
 void DesignFileCommands::OpenFile(const QString& path, bool ask) {
   if (ask) {
     // A vanished file asks nothing: there is nothing to open.
-    if (!QFileInfo::exists(path)) {
+    // A link that leads nowhere or round in a loop is no vanished file: the
+    // open says what is wrong with it.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
       recent_->Remove(path);
       ShowErrorBox(window_.window, ui_texts::kRecentFileGone.arg(QDir::toNativeSeparators(path)));
       return;
@@ -146,10 +154,12 @@ void DesignFileCommands::OpenFile(const QString& path, bool ask) {
   }
   RunHandler(window_.window, [&] {
     // Read whole before anything changes: a bad file leaves the window as it was.
-    const kord::DesignDocument document = kord::ReadDesignFile(LocalPath(path));
+    const kord::StampedDesignDocument read = kord::ReadStampedDesignFile(LocalPath(path));
+    const kord::DesignDocument& document = read.document;
     window_.showDesign(document.design);
     bearings_.ShowValues(BearingTexts(document.design.bearings));
     filePath_ = QFileInfo(path).absoluteFilePath();
+    fileStamp_ = read.stamp;
     savedDesign_ = window_.currentDesign();
     recent_->Add(filePath_);
     ShowTitle();
@@ -158,33 +168,55 @@ void DesignFileCommands::OpenFile(const QString& path, bool ask) {
 
 bool DesignFileCommands::SaveActExecute() {
   if (filePath_.isEmpty()) return SaveAsActExecute();
-  return SaveTo(filePath_);
+  return SaveTo(filePath_, SaveOver::kTheFileAsRead);
 }
 
 bool DesignFileCommands::SaveAsActExecute() {
   const QString start = filePath_.isEmpty() ? QDir::current().filePath(ui_texts::kDesignSuggestedName) : filePath_;
   const QString path = AskDesignFileName(window_.window, DesignFileQuestion::kSave, start);
   if (path.isEmpty()) return false;
-  return SaveTo(path);
+  // The user has chosen the name, and agreed to replace what it holds.
+  return SaveTo(path, SaveOver::kAnything);
 }
 
-bool DesignFileCommands::SaveTo(const QString& path) {
+// What another program has done to the file since it was opened or saved
+// here: a save over it asks first.
+std::optional<kord::FileStamp> DesignFileCommands::WriteOverTheFileAsRead(const std::string& path,
+                                                                          const kord::DesignDocument& document) {
+  if (auto written = kord::WriteDesignFileIfUnchanged(path, document, fileStamp_)) return written;
+  const bool removed = !kord::CurrentStampOf(path).exists;
+  const QString question = removed ? ui_texts::kDesignFileRemovedQuestion : ui_texts::kDesignFileChangedQuestion;
+  switch (AskAboutChangedFile(window_.window, question.arg(QFileInfo(filePath_).fileName()), removed)) {
+    case ChangedFileAnswer::kReplace:
+      return kord::WriteDesignFile(path, document);
+    case ChangedFileAnswer::kReload:
+      reloadAsked_ = true;
+      return std::nullopt;
+    case ChangedFileAnswer::kKeep:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool DesignFileCommands::SaveTo(const QString& path, SaveOver over) {
   // A value still being typed is part of the design; a refused one is shown
   // for correction instead of being left out.
   if (!bearings_.CommitTypedValues()) return false;
   const kord::DesignDocument document{window_.currentDesign(), window_.shownResult()};
-  bool saved = false;
+  std::optional<kord::FileStamp> written;
+  reloadAsked_ = false;
   RunHandler(window_.window, [&] {
     try {
-      kord::WriteDesignFile(LocalPath(path), document);
+      written = over == SaveOver::kTheFileAsRead ? WriteOverTheFileAsRead(LocalPath(path), document)
+                                                 : kord::WriteDesignFile(LocalPath(path), document);
     } catch (const kord::Error& e) {
       throw kord::Error(
-          ui_texts::kDesignSaveFailed.arg(QDir::toNativeSeparators(path), QString::fromStdString(e.Message()))
-              .toStdString());
+          ui_texts::kDesignSaveFailed.arg(QDir::toNativeSeparators(path), FileErrorReason(e)).toStdString());
     }
-    saved = true;
   });
-  if (!saved) return false;
+  if (reloadAsked_) OpenFile(filePath_, false);
+  if (!written) return false;
+  fileStamp_ = *written;
   filePath_ = QFileInfo(path).absoluteFilePath();
   savedDesign_ = document.design;
   recent_->Add(filePath_);

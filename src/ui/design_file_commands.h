@@ -78,7 +78,11 @@ class DesignFileCommands : public QObject {
 
  private:
   bool DesignDiffers(const kord::Design& current) const;
-  bool SaveTo(const QString& path);
+  // What a save may replace: the design's own file only while it is as it
+  // was opened or saved here, or whatever a save dialog's choice holds.
+  enum class SaveOver { kTheFileAsRead, kAnything };
+  bool SaveTo(const QString& path, SaveOver over);
+  std::optional<kord::FileStamp> WriteOverTheFileAsRead(const std::string& path, const kord::DesignDocument& document);
 
   DesignWindow window_;
   BearingDataEditor& bearings_;
@@ -86,4 +90,6 @@ class DesignFileCommands : public QObject {
   QString programTitle_;                     // the window's title without a file
   QString filePath_;                         // empty without a file
   std::optional<kord::Design> savedDesign_;  // none without a file
+  kord::FileStamp fileStamp_;                // of the file as last opened or saved here
+  bool reloadAsked_ = false;                 // a save's question chose «Загрузить из файла»
 };

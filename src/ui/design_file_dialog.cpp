@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "ui/overwrite_asking_dialog.h"
 #include "ui/texts.h"
 
 namespace {
@@ -13,17 +14,15 @@ std::function<QString(DesignFileQuestion, const QString&)>& Asker() {
 
 QString AskDesignFileName(QWidget* parent, DesignFileQuestion question, const QString& start) {
   if (Asker()) return Asker()(question, start);
-  const bool save = question == DesignFileQuestion::kSave;
-  QFileDialog dialog(parent, save ? ui_texts::kDesignSaveCaption : ui_texts::kDesignOpenCaption, start,
-                     ui_texts::kDesignFileFilter);
-  if (save) {
+  if (question == DesignFileQuestion::kSave) {
+    SaveFileDialog dialog(parent, ui_texts::kDesignSaveCaption, start, ui_texts::kDesignFileFilter);
     // A name typed without an extension gets ours, so that the desktop knows
-    // the file; the dialog asks before an existing file is replaced.
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // the file; the program asks before an existing file is replaced.
     dialog.setDefaultSuffix(QStringLiteral("kordmavren"));
-  } else {
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.Ask();
   }
+  QFileDialog dialog(parent, ui_texts::kDesignOpenCaption, start, ui_texts::kDesignFileFilter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().constFirst();
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <QTextDocument>
 
 #include "ui/texts.h"
 
@@ -59,7 +60,10 @@ void RecentFiles::FillMenu() {
     QString name = QFileInfo(path).fileName();
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a name's "&" is no mnemonic
     QAction* entry = menu_->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), name));
-    entry->setToolTip(QDir::toNativeSeparators(path));
+    // Qt draws a tooltip that looks like markup as markup: the path goes as
+    // rich text made of its characters, so that a folder named like an
+    // <img> loads nothing.
+    entry->setToolTip(Qt::convertFromPlainText(QDir::toNativeSeparators(path), Qt::WhiteSpaceNoWrap));
     connect(entry, &QAction::triggered, this, [this, path] { open_(path); });
   }
 }

@@ -9,6 +9,7 @@
 
 #include "io/replace_file.h"
 #include "ui/calculation_report.h"
+#include "ui/file_error_reason.h"
 #include "ui/report_print_dialog.h"
 #include "ui/save_file_dialog.h"
 #include "ui/status_notice.h"
@@ -30,8 +31,13 @@ namespace {
 // file as it was.
 void WriteReport(const QString& path, const kord::CalculationRecord& record) {
   const QByteArray pdf = CalculationReportPdf(record);
-  kord::ReplaceFileWith(QFile::encodeName(path).toStdString(),
-                        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  try {
+    kord::ReplaceFileWith(QFile::encodeName(path).toStdString(),
+                          std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  } catch (const kord::Error& e) {
+    throw kord::Error(
+        ui_texts::kReportSaveFailed.arg(QDir::toNativeSeparators(path), FileErrorReason(e)).toStdString());
+  }
 }
 
 }  // namespace

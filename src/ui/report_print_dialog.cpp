@@ -3,10 +3,16 @@
 #include <sys/stat.h>
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include "ui/error_box.h"
+#include "ui/overwrite_asking_dialog.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -23,23 +29,31 @@ bool NamesSpecialFile(const QString& name) {
   return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
 }
 
-// Before it accepts, Qt's dialog tries the output file by opening it for
-// writing, which waits for ever on a FIFO with no reader. Such a name goes
-// through unopened: the report is written by the safe replace, which refuses
-// it with the usual file error. Every other name takes Qt's own check (a
-// folder, a file that cannot be written, the question before replacing).
-void PassSpecialFilesUnopened(QPrintDialog& dialog) {
+// Before it accepts a file to print to, Qt's dialog tries it by opening it
+// for writing, which waits for ever on a FIFO with no reader, and words its
+// questions and warnings with the name as rich text, which follows an <img>
+// in the name. The program checks the name itself instead: a folder is
+// refused and an existing file asked about, both in plain text; a FIFO or a
+// device goes through unopened, for the safe replace that writes the report
+// to refuse it with the usual file error. Printing to a printer keeps Qt's
+// own check of its options.
+void CheckOutputFileOurselves(QPrintDialog& dialog) {
   const QList<QDialogButtonBox*> boxes = dialog.findChildren<QDialogButtonBox*>();
   auto* const file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   if (boxes.size() != 1 || !file || dialog.metaObject()->indexOfMethod("_q_checkFields()") < 0) return;
   QDialogButtonBox* const buttons = boxes.constFirst();
   QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
-    if (file->isEnabled() && NamesSpecialFile(file->text())) {
-      dialog.accept();
-    } else {
+    if (!file->isEnabled()) {
       QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+      return;
     }
+    const QString name = file->text();
+    if (QFileInfo(name).isDir()) {
+      ShowErrorBox(&dialog, ui_texts::kPrintFileIsFolder.arg(QDir::toNativeSeparators(name)));
+      return;
+    }
+    if (NamesSpecialFile(name) || MayReplaceExistingFile(&dialog, name)) dialog.accept();
   });
 }
 
@@ -48,7 +62,7 @@ void PassSpecialFilesUnopened(QPrintDialog& dialog) {
 bool AskPrintSettings(QWidget* parent, QPrinter& printer) {
   if (Asker()) return Asker()(printer);
   QPrintDialog dialog(&printer, parent);
-  PassSpecialFilesUnopened(dialog);
+  CheckOutputFileOurselves(dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "ui/overwrite_asking_dialog.h"
 #include "ui/texts.h"
 
 namespace {
@@ -25,14 +26,12 @@ SavedFile& AnalysisTables() {
 
 QString Ask(const SavedFile& file, QWidget* parent, const QString& suggested) {
   if (file.asker) return file.asker(suggested);
-  QFileDialog dialog(parent, file.caption, suggested, file.filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  SaveFileDialog dialog(parent, file.caption, suggested, file.filter);
   // A name typed without an extension gets the file's own, as viewers
-  // expect; the dialog asks before it lets an existing file be replaced,
-  // under the name as completed.
+  // expect; the program asks before an existing file is replaced, under the
+  // name as completed.
   dialog.setDefaultSuffix(file.suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-  return dialog.selectedFiles().constFirst();
+  return dialog.Ask();
 }
 
 }  // namespace

@@ -41,9 +41,15 @@ inline constexpr UiText kBearingFileChangedQuestion{
                       "или загрузить значения из файла?")};
 inline constexpr UiText kBearingFileRemovedQuestion{QT_TRANSLATE_NOOP(
     "ui_texts", "Файл %1 удален другой программой после загрузки. Создать его заново со значениями из окна?")};
+// %1 the data file's name, %2 why it could not be written.
+inline constexpr UiText kBearingDataSaveFailed{
+    QT_TRANSLATE_NOOP("ui_texts", "Данные подшипников не сохранены в файл «%1»: %2")};
 inline constexpr UiText kReplaceFile{QT_TRANSLATE_NOOP("ui_texts", "Заменить")};
 inline constexpr UiText kReloadFromFile{QT_TRANSLATE_NOOP("ui_texts", "Загрузить из файла")};
 inline constexpr UiText kCreateFileAgain{QT_TRANSLATE_NOOP("ui_texts", "Создать")};
+// Asked before a save dialog's choice replaces a file; %1 its path.
+inline constexpr UiText kReplaceExistingQuestion{
+    QT_TRANSLATE_NOOP("ui_texts", "Файл «%1» уже существует. Заменить его?")};
 
 // The "График" page.
 inline constexpr UiText kChartNoCurve{QT_TRANSLATE_NOOP("ui_texts", "Кривой пока нет: выполните расчет.")};
@@ -140,7 +146,12 @@ inline constexpr UiText kReportPdfTitle{QT_TRANSLATE_NOOP("ui_texts", "Отче�
 // «Файл» → «Сохранить отчет…» and «Печать…».
 inline const QString kReportFileName = QStringLiteral("KordMavren.pdf");
 inline constexpr UiText kReportSaveCaption{QT_TRANSLATE_NOOP("ui_texts", "Сохранить отчет")};
+// %1 the path, %2 why the report could not be written.
+inline constexpr UiText kReportSaveFailed{QT_TRANSLATE_NOOP("ui_texts", "Отчет не сохранен в файл «%1»: %2")};
 inline constexpr UiText kReportFileFilter{QT_TRANSLATE_NOOP("ui_texts", "Документ PDF (*.pdf)")};
+// The print dialog's file to print to is a folder; %1 its path.
+inline constexpr UiText kPrintFileIsFolder{
+    QT_TRANSLATE_NOOP("ui_texts", "«%1» — это папка. Выберите другое имя файла")};
 inline constexpr UiText kPrintFailed{QT_TRANSLATE_NOOP("ui_texts", "Не удалось начать печать на выбранном принтере")};
 
 // Design files. %1 of the title: the file's name.
@@ -157,6 +168,16 @@ inline constexpr UiText kUnsavedDesign{QT_TRANSLATE_NOOP("ui_texts", "Проек
 inline constexpr UiText kUnsavedBearingData{QT_TRANSLATE_NOOP("ui_texts", "Данные подшипников (KordMavren.con)")};
 // %1 the path, %2 the reason the save raised.
 inline constexpr UiText kDesignSaveFailed{QT_TRANSLATE_NOOP("ui_texts", "Проект не сохранен в файл «%1»: %2")};
+// Asked on saving when another program has changed, or removed or renamed,
+// the design's file since it was opened or saved. %1: the file's name.
+inline constexpr UiText kDesignFileChangedQuestion{
+    QT_TRANSLATE_NOOP("ui_texts",
+                      "Файл проекта «%1» изменен другой программой после открытия. Заменить его проектом из окна "
+                      "или загрузить проект из файла?")};
+inline constexpr UiText kDesignFileRemovedQuestion{
+    QT_TRANSLATE_NOOP("ui_texts",
+                      "Файла проекта «%1» больше нет: его удалили или переименовали после открытия. Создать его "
+                      "заново с проектом из окна?")};
 // A recent file that is gone; %1 its path.
 inline constexpr UiText kRecentFileGone{
     QT_TRANSLATE_NOOP("ui_texts", "Файла «%1» больше нет; он убран из списка последних файлов")};

@@ -283,10 +283,31 @@ timespec ModifiedOf(const std::string& path) {
   return status.st_mtim;
 }
 
+// The file system takes its times from a clock that moves every few
+// milliseconds, and a test changes a file sooner than any other program
+// would: it waits until a file touched now gets a later change time than
+// `path` has.
+void WaitForTheFileClockToMove(const std::string& path) {
+  struct stat before;
+  ASSERT_EQ(::stat(path.c_str(), &before), 0) << path;
+  const std::string probe = path + ".clock";
+  for (;;) {
+    WriteBytes(probe, "");
+    struct stat now;
+    ASSERT_EQ(::stat(probe.c_str(), &now), 0) << probe;
+    if (now.st_ctim.tv_sec != before.st_ctim.tv_sec || now.st_ctim.tv_nsec != before.st_ctim.tv_nsec) break;
+    ::usleep(1000);
+  }
+  std::filesystem::remove(probe);
+}
+
 // Between loading and saving, another program may have changed the file:
 // the save then writes nothing, and leaves no temporary file. Writing it
-// again, or removing it, changes the file's size, its modification time or
-// the file itself, however alike the bytes are.
+// again, or removing it, changes the file's size, its modification time,
+// its change time or the file itself, however alike the bytes are; a
+// modification time set back exactly (touch -r, cp -p, rsync -t) still
+// leaves the change time moved. So does a change of the permissions alone,
+// which is asked about too.
 TEST(WriteBearingFileIfUnchanged, WritesOnlyOverTheFileThatWasRead) {
   const std::string kSameSizeText = "26\r\n46\r\n61\r\n61\r\n111\r\n151\r\n101\r\n221\r\n331\r\n";
   const struct {
@@ -296,7 +317,14 @@ TEST(WriteBearingFileIfUnchanged, WritesOnlyOverTheFileThatWasRead) {
   } cases[] = {
       {"nothing changed", [](const std::string&) {}, true},
       {"only the permissions changed", [](const std::string& path) { ASSERT_EQ(::chmod(path.c_str(), 0640), 0); },
-       true},
+       false},
+      {"rewritten in place with the modification time set back exactly",
+       [&](const std::string& path) {
+         const timespec read = ModifiedOf(path);
+         WriteBytes(path, kSameSizeText);
+         SetModified(path, read);
+       },
+       false},
       {"rewritten in place within the same second",
        [&](const std::string& path) {
          timespec read = ModifiedOf(path);
@@ -329,6 +357,7 @@ TEST(WriteBearingFileIfUnchanged, WritesOnlyOverTheFileThatWasRead) {
     SCOPED_TRACE(c.name);
     WriteBytes(path, kOldText);
     const StampedBearingFile read = ReadStampedBearingFile(path);
+    WaitForTheFileClockToMove(path);
     c.change(path);
     const std::string changed = std::filesystem::exists(path) ? ReadBytes(path) : "";
     const std::set<std::string> names = NamesIn(folder.Path());

@@ -19,9 +19,11 @@
 
 #include "calculation/design_file.h"
 #include "io/io_error.h"
+#include "number/number_text.h"
 #include "support/child_process.h"
 #include "support/folder_contents.h"
 #include "support/open_descriptors.h"
+#include "support/process_wide_values_guard.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged_file_access.h"
 
@@ -201,7 +203,18 @@ TEST(DesignFileErrors, ATextThatIsNoDesignIsRefusedNamingTheKeyOrTheLine) {
       {"a Windows-1251 letter", With("bore", "\"\xE6\""), {"строке 8, столбце 12", "UTF-8"}},
       {"a Cyrillic key before a bad byte", With("жёсткость", "\"\xE6\""), {"строке 12, столбце 17", "UTF-8"}},
       {"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, {"строке 1, столбце 1", "UTF-8"}},
-      {"NUL bytes", std::string(16, '\0'), {"ошибка в записи JSON в строке 1, столбце 1"}},
+      {"NUL bytes", std::string(16, '\0'), {"нулевой байт в строке 1, столбце 1"}},
+      {"a NUL byte and more after the end", good + "\0{\"stiffness\": 5}"s, {"нулевой байт в строке 13, столбце 1"}},
+      {"a NUL byte after a key", With("bore", "\"0\"\0"s), {"нулевой байт в строке 8, столбце 14"}},
+      // Texts the window's fields could not hold as they are.
+      {"a NUL written into a text", With("stiffness", R"("100\u0000200")"), {"«stiffness»", "нулевой символ"}},
+      {"a NUL written into a bearing text",
+       With("bearings", Bearings(kType1 + R"(, "type2": ["60", "1\u00000", "150"], )" + kType3)),
+       {"«bearings.type2[1]»", "нулевой символ"}},
+      {"a text longer than a field takes",
+       With("stiffness", "\"" + std::string(32768, '0') + "\""),
+       {"«stiffness»", "длиннее 32767 символов"}},
+      {"a bore longer than its field takes", With("bore", "\"" + std::string(40000, '1') + "\""), {"«bore»", "32767"}},
       {"UTF-16", "\xFF\xFE{\0}\0"s, {"строке 1, столбце 1", "UTF-8"}},
   };
   const TempFolder folder;
@@ -229,7 +242,14 @@ TEST(DesignFileErrors, WhatCannotBeReadIsRefusedWithItsReason) {
       {"a missing folder", [](const TempFolder& f) { return f.File("missing/design.kordmavren"); }, {"файл не найден"}},
       {"a name longer than the system allows",
        [](const TempFolder& f) { return f.File(std::string(NAME_MAX + 1, 'n')); },
-       {"недопустимое имя файла"}},
+       {"слишком длинное имя файла"}},
+      {"links that lead round in a loop",
+       [](const TempFolder& f) {
+         std::filesystem::create_symlink("b.kordmavren", f.File("a.kordmavren"));
+         std::filesystem::create_symlink("a.kordmavren", f.File("b.kordmavren"));
+         return f.File("a.kordmavren");
+       },
+       {"символические ссылки в пути образуют петлю"}},
       {"a folder",
        [](const TempFolder& f) {
          std::filesystem::create_directory(f.File("folder.kordmavren"));
@@ -314,6 +334,8 @@ DesignDocument Document(const char* stiffness, bool withResult) {
 // Saving over an old file replaces it whole, with the result block only
 // when there is a result.
 TEST(DesignFileSave, ReplacesTheOldFileWithTheResultOnlyWhenThereIsOne) {
+  const testing::ProcessWideValuesGuard guard;
+  DecimalSeparator = ',';  // the documents'
   const TempFolder folder;
   const std::string path = folder.File("design.kordmavren");
   const DesignDocument withResult = Document("100", true);
@@ -330,6 +352,8 @@ TEST(DesignFileSave, ReplacesTheOldFileWithTheResultOnlyWhenThereIsOne) {
 }
 
 TEST(DesignFileSave, AFailedSaveLeavesTheOldFileWhole) {
+  const testing::ProcessWideValuesGuard guard;
+  DecimalSeparator = ',';  // the documents'
   struct Case {
     const char* what;
     std::function<std::string(const TempFolder&)> prepare;  // returns the path to save to

@@ -78,6 +78,8 @@ constexpr FieldChange kFieldChanges[] = {
 };
 
 TEST(DesignFile, EveryFieldIsSavedAndRead) {
+  const testing::ProcessWideValuesGuard guard;
+  DecimalSeparator = ',';  // the sample's
   EXPECT_EQ(std::size(kFieldChanges), FieldCount<Design>() + FieldCount<DesignResult>())
       << "a field of Design or DesignResult has no change in kFieldChanges: is it saved?";
   EXPECT_EQ(FieldCount<DesignDocument>(), 2u) << "the document has a part that the field changes do not cover";
@@ -103,10 +105,12 @@ TEST(DesignFile, EveryFieldIsSavedAndRead) {
 }
 
 // What the window may hold in a text field or a bearing cell, in every text
-// of the design in turn: the file gives back the same bytes.
+// of the design in turn: the file gives back the same bytes. A bearing cell
+// and a result field may hold more than an input field keeps.
 TEST(DesignFile, TypedTextsAreKeptByteForByte) {
-  using namespace std::string_literals;
-  const std::string awkward[] = {
+  const testing::ProcessWideValuesGuard guard;
+  DecimalSeparator = ',';  // the sample's
+  std::vector<std::string> awkward = {
       "\"quoted\"",
       "back\\slash \\u0041 \\n",
       "two\nlines",
@@ -116,17 +120,26 @@ TEST(DesignFile, TypedTextsAreKeptByteForByte) {
       "\xF0\x9F\x94\xA9 bolt",
       "",
       "   ",
-      std::string(200000, '9'),
-      "nul\0inside"s,
       "\x01\x1b[31m\x7f",
       "/* not a comment */ // nor this",
       "\xE2\x80\xA8 line separator",
   };
   using Slot = std::string& (*)(DesignDocument&);
-  const std::vector<Slot> slots = {
+  const std::vector<Slot> fields = {
       [](DesignDocument& d) -> std::string& { return d.design.stiffness; },
       [](DesignDocument& d) -> std::string& { return d.design.precision; },
       [](DesignDocument& d) -> std::string& { return d.design.bore; },
+  };
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    SCOPED_TRACE(i);
+    for (const std::string& text : awkward) {
+      DesignDocument document = SampleDocument();
+      fields[i](document) = text;
+      EXPECT_EQ(RoundTrip(document), document) << text.substr(0, 40);
+    }
+  }
+  awkward.push_back(std::string(200000, '9'));
+  const std::vector<Slot> slots = {
       [](DesignDocument& d) -> std::string& { return d.result->diameter; },
       [](DesignDocument& d) -> std::string& { return d.result->iterations; },
   };
@@ -152,6 +165,8 @@ TEST(DesignFile, TypedTextsAreKeptByteForByte) {
 // Every entry of every list is saved as its text and read back; an index
 // outside its list, or a text that is not UTF-8, is the caller's mistake.
 TEST(DesignFile, ListsAreSavedAsTheirTexts) {
+  const testing::ProcessWideValuesGuard guard;
+  DecimalSeparator = ',';  // the sample's
   struct List {
     const char* key;
     std::vector<const char*> texts;  // by index
@@ -246,6 +261,8 @@ TEST(DesignFile, TheTextHasTheDocumentedLayout) {
 // ends, a byte order mark, JSON's escapes. Each text is what its escapes
 // say.
 TEST(DesignFile, AHandWrittenFileOpens) {
+  const testing::ProcessWideValuesGuard guard;
+  DecimalSeparator = ',';
   const std::string text =
       "\xEF\xBB\xBF{\r\n"
       "\t\"bearings\" : {\"type3\": [\"100\", \"220\", \"330\"],\r\n"
@@ -253,10 +270,10 @@ TEST(DesignFile, AHandWrittenFileOpens) {
       "\t\"version\": 1, \"format\": \"kordmavren-design\",\r\n"
       "\t\"solver\": \"iteration\", \"method\": \"newton\", \"bore\": \"2\\/0\",\r\n"
       "\t\"front\": \"1,1,1\", \"rear\": \"1,1\", \"precision\": \"0,0\\u0031\",\r\n"
-      "\t\"stiffness\": \"\\u0436\\u0451\\ud83d\\udd29\\\"\\\\\\n\\t\\u0000\\b\\f\\r\"\r\n"
+      "\t\"stiffness\": \"\\u0436\\u0451\\ud83d\\udd29\\\"\\\\\\n\\t\\b\\f\\r\"\r\n"
       "}\r\n";
   DesignDocument expected;
-  expected.design.stiffness = std::string("жё\xF0\x9F\x94\xA9\"\\\n\t\0\b\f\r", 16);
+  expected.design.stiffness = "жё\xF0\x9F\x94\xA9\"\\\n\t\b\f\r";
   expected.design.precision = "0,01";
   expected.design.rear = 0;
   expected.design.front = 1;
@@ -350,6 +367,96 @@ TEST(DesignFile, ADesignOpenedAgainRunsAsBefore) {
     ASSERT_EQ(std::filesystem::exists(before), first.started);
     if (first.started) {
       EXPECT_EQ(ReadBytes(after), ReadBytes(before));
+    }
+  }
+}
+
+// A design saved under one decimal separator, mailed and opened under the
+// other, calculates the same: each number text takes the separator of the
+// computer that opens it, the bore's too. A text that is no number with
+// either stays as it was typed.
+TEST(DesignFile, ADesignCalculatesTheSameUnderEitherSeparator) {
+  const testing::ProcessWideValuesGuard guard;
+  const std::string bearings = R"({"type1": ["25", "45.5", "60"], "type2": ["60", "110", "150,5"],)"
+                               R"( "type3": ["100", "220", "3,3E2"]})";
+  const auto fileWith = [&](const std::string& precision, const std::string& bore) {
+    return R"({"format": "kordmavren-design", "version": 1, "stiffness": "100", "precision": ")" + precision +
+           R"(", "rear": "3", "front": "3", "bore": ")" + bore +
+           R"(", "method": "lagrange", "solver": "bisection", "bearings": )" + bearings + "}";
+  };
+  const TempFolder folder;
+  struct Seen {
+    std::string precision, bore, bearing1, bearing5, bearing8, diameter;
+    RunEnding ending;
+  };
+  const auto openAndRun = [&](char separator, const std::string& text) {
+    DecimalSeparator = separator;
+    const Design design = ParseDesignFileText(text, "mailed.kordmavren").design;
+    const DesignOutcome outcome = RunDesign(design, folder.File("mailed.out"));
+    return Seen{design.precision,   design.bore,        design.bearings[1],
+                design.bearings[5], design.bearings[8], FormatNumber(outcome.diameter, '.'),
+                outcome.ending};
+  };
+  const Seen underPoint = openAndRun('.', fileWith("0,001", "20,5"));
+  EXPECT_EQ(underPoint.precision, "0.001");
+  EXPECT_EQ(underPoint.bore, "20.5");
+  EXPECT_EQ(underPoint.bearing1, "45.5");
+  EXPECT_EQ(underPoint.bearing5, "150.5");
+  EXPECT_EQ(underPoint.bearing8, "3.3E2");
+  const Seen underComma = openAndRun(',', fileWith("0.001", "20.5"));
+  EXPECT_EQ(underComma.precision, "0,001");
+  EXPECT_EQ(underComma.bore, "20,5");
+  EXPECT_EQ(underComma.bearing1, "45,5");
+  EXPECT_EQ(underComma.bearing5, "150,5");
+  EXPECT_EQ(underComma.bearing8, "3,3E2");
+  EXPECT_EQ(underPoint.ending, RunEnding::kCompleted);
+  EXPECT_EQ(underComma.ending, RunEnding::kCompleted);
+  EXPECT_EQ(underComma.diameter, underPoint.diameter);
+  // The bore is read as written, not as no bore: one wider than any
+  // diameter the run may find fails it, under either separator.
+  EXPECT_EQ(openAndRun('.', fileWith("0.001", "150,5")).ending, RunEnding::kFailed);
+  EXPECT_EQ(openAndRun(',', fileWith("0.001", "150.5")).ending, RunEnding::kFailed);
+
+  DecimalSeparator = '.';
+  const Design odd = ParseDesignFileText(fileWith("0,0.1", "двадцать"), "odd.kordmavren").design;
+  EXPECT_EQ(odd.precision, "0,0.1");
+  EXPECT_EQ(odd.bore, "двадцать");
+}
+
+// A design's texts and the window's fields: the longest a field keeps
+// opens, one more character is refused naming the key, whatever bytes the
+// characters take (one outside the first 65536 counts two, as in the field).
+TEST(DesignFile, AFieldsTextOpensUpToWhatTheFieldKeeps) {
+  const std::string emoji = "\xF0\x9F\x94\xA9";
+  std::string halfOfEmoji;
+  for (std::size_t i = 0; i < kLongestDesignText / 2; ++i) halfOfEmoji += emoji;
+  const struct {
+    const char* what;
+    std::string bore;
+    bool opens;
+  } cases[] = {
+      {"as long as the field keeps", std::string(kLongestDesignText, '1'), true},
+      {"one character more", std::string(kLongestDesignText + 1, '1'), false},
+      {"Cyrillic letters of two bytes each",
+       [] {
+         std::string text;
+         for (std::size_t i = 0; i < kLongestDesignText; ++i) text += "ж";
+         return text;
+       }(),
+       true},
+      {"characters that count two, one unit short of the limit", halfOfEmoji + "1", true},
+      {"characters that count two, one unit over the limit", halfOfEmoji + emoji, false},
+  };
+  DesignDocument document = SampleDocument();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    document.design.bore = c.bore;
+    try {
+      EXPECT_EQ(ParseDesignFileText(DesignFileText(document), "long.kordmavren").design.bore, c.bore);
+      EXPECT_TRUE(c.opens);
+    } catch (const DesignFileError& e) {
+      EXPECT_FALSE(c.opens);
+      EXPECT_NE(e.Message().find("«bore» длиннее 32767 символов"), std::string::npos) << e.Message();
     }
   }
 }

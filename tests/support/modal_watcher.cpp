@@ -1,5 +1,7 @@
 #include "support/modal_watcher.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -69,5 +71,26 @@ ModalWatcher::Handler AnswerQuestion(QMessageBox::StandardButton answer, Questio
     seen->questionIcon = box->icon() == QMessageBox::Question;
     for (QAbstractButton* button : box->buttons()) seen->buttons << button->text();
     box->button(answer)->click();
+  };
+}
+
+ModalWatcher::Handler AnswerFileQuestion(const QString& label, QString* text, QStringList* buttons) {
+  return [=](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    *text = box->windowTitle() + QStringLiteral(": ") + box->text();
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    QAbstractButton* chosen = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      *buttons << button->text();
+      if (button->text() == label) chosen = button;
+    }
+    buttons->sort();
+    if (!chosen) {
+      ADD_FAILURE() << "no button " << label.toStdString();
+      box->reject();
+      return;
+    }
+    chosen->click();
   };
 }

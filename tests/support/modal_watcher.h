@@ -56,3 +56,8 @@ struct QuestionSeen {
 
 // A handler that records a question box and presses `answer`.
 ModalWatcher::Handler AnswerQuestion(QMessageBox::StandardButton answer, QuestionSeen* seen);
+
+// A handler for a question with buttons of its own (Заменить, Отмена, ...):
+// records the caption and text as "caption: text" and the buttons' texts,
+// sorted, and presses the one labelled `label`.
+ModalWatcher::Handler AnswerFileQuestion(const QString& label, QString* text, QStringList* buttons);

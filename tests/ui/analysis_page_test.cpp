@@ -569,8 +569,8 @@ TEST_F(AnalysisPageTest, FailedExportShowsTheBoxAndKeepsTheOldFile) {
          ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
          asNobody = std::make_unique<kord::testing::UnprivilegedFileAccess>();
        },
-       "File access denied."},
-      {"a folder that is not there", folder_.Path() / "none" / "a.csv", [] {}, "File not found."},
+       "нет доступа к файлу."},
+      {"a folder that is not there", folder_.Path() / "none" / "a.csv", [] {}, "файл не найден."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

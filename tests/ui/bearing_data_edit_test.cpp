@@ -543,27 +543,6 @@ TEST_F(BearingDataEditTest, ClosingWithARefusedValueInEditAsksWhatToDo) {
 
 // The question asked when the data file is no longer the one read, and
 // the button pressed in it.
-ModalWatcher::Handler AnswerFileQuestion(const QString& label, QString* text, QStringList* buttons) {
-  return [=](QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    ASSERT_NE(box, nullptr);
-    *text = box->windowTitle() + QStringLiteral(": ") + box->text();
-    EXPECT_EQ(box->icon(), QMessageBox::Warning);
-    QAbstractButton* chosen = nullptr;
-    for (QAbstractButton* button : box->buttons()) {
-      *buttons << button->text();
-      if (button->text() == label) chosen = button;
-    }
-    buttons->sort();
-    if (!chosen) {
-      ADD_FAILURE() << "no button " << label.toStdString();
-      box->reject();
-      return;
-    }
-    chosen->click();
-  };
-}
-
 // Another program changes or removes the data file while the window has it
 // loaded: a save asks before it replaces or makes it again. Заменить and
 // Создать write the window's values; Загрузить из файла shows the file's
@@ -663,13 +642,21 @@ TEST_F(BearingDataEditTest, SavingOverAFileChangedOutsideAsksFirst) {
 class SaveFaultTest : public BearingDataEditTest {
  public:
   const std::filesystem::path& Folder() const { return folder_.Path(); }
+  // The error box of a failed save: the file and why, in the program's words.
+  QString SaveFailure(const char* reason) const {
+    return QStringLiteral("Данные подшипников не сохранены в файл «KordMavren.con»: %1.")
+        .arg(QString::fromUtf8(reason));
+  }
 };
 
 struct SaveFaultCase {
   const char* name;
   std::function<void(SaveFaultTest&)> prepare;
-  const char* message;
+  const char* reason;
   std::function<void(SaveFaultTest&)> repair;
+  // A file moved away and back is another program's change: the next save
+  // asks first.
+  bool askedAfterRepair = false;
 };
 
 TEST_F(SaveFaultTest, AFailedSaveLeavesTheFileWholeAndTheWindowWorking) {
@@ -682,7 +669,7 @@ TEST_F(SaveFaultTest, AFailedSaveLeavesTheFileWholeAndTheWindowWorking) {
          ASSERT_EQ(::chmod(t.Folder().c_str(), 0555), 0);
          asNobody = std::make_unique<kord::testing::UnprivilegedFileAccess>();
        },
-       "File access denied.",
+       "нет доступа к файлу",
        [&](SaveFaultTest& t) {
          asNobody.reset();
          ASSERT_EQ(::chmod(t.Folder().c_str(), 0755), 0);
@@ -693,7 +680,7 @@ TEST_F(SaveFaultTest, AFailedSaveLeavesTheFileWholeAndTheWindowWorking) {
          const rlimit small{8, savedLimit.rlim_max};
          ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
        },
-       "I/O error 27.",
+       "файл больше, чем позволяет система",
        [&](SaveFaultTest&) {
          ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &savedLimit), 0);
          std::signal(SIGXFSZ, SIG_DFL);
@@ -703,11 +690,12 @@ TEST_F(SaveFaultTest, AFailedSaveLeavesTheFileWholeAndTheWindowWorking) {
          std::filesystem::rename(t.Folder() / "KordMavren.con", t.Folder() / "kept.con");
          std::filesystem::create_symlink("/dev/full", t.Folder() / "KordMavren.con");
        },
-       "File access denied.",
+       "нет доступа к файлу",
        [&](SaveFaultTest& t) {
          std::filesystem::remove(t.Folder() / "KordMavren.con");
          std::filesystem::rename(t.Folder() / "kept.con", t.Folder() / "KordMavren.con");
-       }},
+       },
+       true},
   };
   TMavrenForm& f = Form();
   StartEditing();
@@ -724,7 +712,7 @@ TEST_F(SaveFaultTest, AFailedSaveLeavesTheFileWholeAndTheWindowWorking) {
     Settle();
     QApplication::setActiveWindow(&f);  // as the window system does once the box has gone
     c.repair(*this);
-    EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
+    EXPECT_EQ(seen.text.toStdString(), SaveFailure(c.reason).toStdString());
     EXPECT_EQ(seen.caption, QStringLiteral("Расчет диаметра шпинделя"));
     EXPECT_EQ(DataBytes(), fileBefore);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1) << "a temporary file was left";
@@ -732,8 +720,12 @@ TEST_F(SaveFaultTest, AFailedSaveLeavesTheFileWholeAndTheWindowWorking) {
     EXPECT_TRUE(f.SaveDataAct->isEnabled());
     EXPECT_EQ(Message(), kModified);
 
+    QString question;
+    QStringList buttons;
+    if (c.askedAfterRepair) watcher_->Expect(AnswerFileQuestion(QStringLiteral("Заменить"), &question, &buttons));
     f.SaveDataAct->trigger();
     Settle();
+    EXPECT_EQ(question.contains(QStringLiteral("изменен другой программой")), c.askedAfterRepair);
     EXPECT_EQ(kord::ReadBearingFile(DataPath())[3], typed.toStdString());
     ExpectSavedState();
   }
@@ -754,7 +746,7 @@ TEST_F(SaveFaultTest, FolderRemovedWhileTheWindowIsOpen) {
   watcher_->Expect(ReadErrorBox(&seen));
   f.close();
   Settle();
-  EXPECT_EQ(seen.text, QStringLiteral("File not found."));
+  EXPECT_EQ(seen.text.toStdString(), SaveFailure("файл не найден").toStdString());
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(GridCell(f.StringGrid1, 3, 1), QStringLiteral("66"));
   EXPECT_TRUE(f.SaveDataAct->isEnabled());
@@ -770,7 +762,7 @@ TEST_F(SaveFaultTest, FolderRemovedWhileTheWindowIsOpen) {
   watcher_->Expect(ReadErrorBox(&again));
   f.SaveDataAct->trigger();
   Settle();
-  EXPECT_EQ(again.text, QStringLiteral("File not found."));
+  EXPECT_EQ(again.text.toStdString(), SaveFailure("файл не найден").toStdString());
   EXPECT_TRUE(std::filesystem::is_empty(Folder()));
 
   // "Нет" lets the window close.

@@ -42,6 +42,12 @@
 
 namespace {
 
+// The error box of a report that could not be written: the file and why, in
+// the program's words.
+std::string ReportSaveFailure(const std::string& path, const char* reason) {
+  return "Отчет не сохранен в файл «" + path + "»: " + reason + ".";
+}
+
 namespace fs = std::filesystem;
 
 // Runs one of poppler's tools and returns its standard output. The set-up
@@ -354,7 +360,7 @@ TEST_F(CalculationReportTest, AnUnwritableTargetShowsTheBoxAndLeavesNothing) {
   const struct {
     const char* name;
     std::function<void()> prepare;
-    const char* message;
+    const char* reason;  // why the report could not be written
   } cases[] = {
       {"a read-only folder",
        [&] {
@@ -362,14 +368,14 @@ TEST_F(CalculationReportTest, AnUnwritableTargetShowsTheBoxAndLeavesNothing) {
          ASSERT_EQ(::chmod(target.parent_path().c_str(), 0555), 0);
          asNobody = std::make_unique<kord::testing::UnprivilegedFileAccess>();
        },
-       "File access denied."},
-      {"a folder that is not there", [&] {}, "File not found."},
+       "нет доступа к файлу"},
+      {"a folder that is not there", [&] {}, "файл не найден"},
       {"a folder under the chosen name",
        [&] {
          fs::create_directories(target);
          fs::create_directory(target / "inside");
        },
-       "File access denied."},
+       "это папка, а не файл"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,7 +388,7 @@ TEST_F(CalculationReportTest, AnUnwritableTargetShowsTheBoxAndLeavesNothing) {
     watcher_->Expect(ReadErrorBox(&seen));
     SaveReportAs(target.string());
     asNobody.reset();
-    EXPECT_EQ(seen.text.toStdString(), c.message);
+    EXPECT_EQ(seen.text.toStdString(), ReportSaveFailure(target.string(), c.reason));
     EXPECT_EQ(seen.caption, QStringLiteral("Расчет диаметра шпинделя"));
     EXPECT_TRUE(seen.criticalIcon);
     std::vector<fs::path> after;
@@ -533,7 +539,7 @@ TEST_F(CalculationReportTest, PrintingToAFileFailsAsSavingDoes) {
   const struct {
     const char* name;
     std::function<void()> prepare;
-    const char* message;
+    const char* reason;  // why the report could not be written
     std::function<void()> checkAndRepair;
   } cases[] = {
       // Its reader keeps a fault from hanging the test: the report would
@@ -544,7 +550,7 @@ TEST_F(CalculationReportTest, PrintingToAFileFailsAsSavingDoes) {
          reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
          ASSERT_GE(reader, 0);
        },
-       "File access denied.",
+       "нет доступа к файлу",
        [&] {
          char byte;
          EXPECT_LE(::read(reader, &byte, 1), 0) << "the report went into the FIFO";
@@ -558,13 +564,13 @@ TEST_F(CalculationReportTest, PrintingToAFileFailsAsSavingDoes) {
          const rlimit small{8, savedLimit.rlim_max};
          ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
        },
-       "I/O error 27.",
+       "файл больше, чем позволяет система",
        [&] {
          ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &savedLimit), 0);
          std::signal(SIGXFSZ, SIG_DFL);
          EXPECT_EQ(kord::testing::ReadBytes(path), "an old report");
        }},
-      {"a link to a device", [&] { fs::create_symlink("/dev/full", path); }, "File access denied.",
+      {"a link to a device", [&] { fs::create_symlink("/dev/full", path); }, "нет доступа к файлу",
        [&] { EXPECT_TRUE(fs::is_symlink(path) && fs::is_character_file(path)); }},
   };
   for (const auto& c : cases) {
@@ -574,7 +580,7 @@ TEST_F(CalculationReportTest, PrintingToAFileFailsAsSavingDoes) {
     watcher_->Expect(ReadErrorBox(&seen));
     PrintToFile(path);
     c.checkAndRepair();
-    EXPECT_EQ(seen.text.toStdString(), c.message);
+    EXPECT_EQ(seen.text.toStdString(), ReportSaveFailure(path, c.reason));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), {}), 3) << "a temporary file was left";
     fs::remove(path);
   }
@@ -596,8 +602,8 @@ TEST_F(CalculationReportTest, PrintDialogOpensNoFifoToTryIt) {
   const struct {
     const char* name;
     std::function<void()> prepare;
-    bool asked;           // whether the dialog asks before replacing
-    const char* message;  // of the error box that follows, if any
+    bool asked;          // whether the dialog asks before replacing
+    const char* reason;  // of the error box that follows, if any
   } cases[] = {
       // With a reader the dialog's opening cannot hang the test: it shows as
       // the question whether to replace the file.
@@ -607,7 +613,7 @@ TEST_F(CalculationReportTest, PrintDialogOpensNoFifoToTryIt) {
          reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
          ASSERT_GE(reader, 0);
        },
-       false, "File access denied."},
+       false, "нет доступа к файлу"},
       {"an old report", [&] { kord::testing::WriteBytes(path, "an old report"); }, true, nullptr},
   };
   for (const auto& c : cases) {
@@ -637,11 +643,13 @@ TEST_F(CalculationReportTest, PrintDialogOpensNoFifoToTryIt) {
       if (print->isVisible()) print->reject();
     });
     ErrorBoxSeen seen;
-    if (c.message) watcher_->Expect(ReadErrorBox(&seen));
+    if (c.reason) watcher_->Expect(ReadErrorBox(&seen));
     f.PrintAct->trigger();
     Settle();
     EXPECT_EQ(!question.isEmpty(), c.asked) << question.toStdString();
-    EXPECT_EQ(seen.text.toStdString(), c.message ? c.message : "");
+    // The program's own question, with the name as its characters.
+    if (c.asked) EXPECT_EQ(question, QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(path.c_str()));
+    EXPECT_EQ(seen.text.toStdString(), c.reason ? ReportSaveFailure(path, c.reason) : "");
     if (reader >= 0) {
       char byte;
       EXPECT_LE(::read(reader, &byte, 1), 0) << "the report went into the FIFO";

@@ -4,15 +4,18 @@
 
 #include "calculation/design_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <deque>
@@ -286,7 +289,10 @@ TEST_F(DesignFileTest, RecentFilesKeepTheLastEightAndDropAVanishedOne) {
   QStringList expected;
   for (int i = 9; i >= 2; --i) expected << QStringLiteral("&%1 d%2&&.kordmavren").arg(10 - i).arg(i);
   EXPECT_EQ(RecentMenuTexts(), expected);
-  EXPECT_EQ(f.miRecent->actions().constFirst()->toolTip(), PathOf("d9&.kordmavren"));
+  // The tooltip shows the whole path, as rich text made of its characters.
+  QTextDocument tip;
+  tip.setHtml(f.miRecent->actions().constFirst()->toolTip());
+  EXPECT_EQ(tip.toPlainText(), PathOf("d9&.kordmavren"));
 
   // A list kept by the settings is the next window's too.
   form_ = std::make_unique<TMavrenForm>();
@@ -377,6 +383,94 @@ TEST_F(DesignFileTest, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadBytes(folder_.File("a.kordmavren")), old);
   EXPECT_EQ(f.DesignFiles().FilePath(), PathOf("a.kordmavren"));
   EXPECT_TRUE(Marked());
+}
+
+// Another program changes, removes or renames the design's file after it
+// was opened: «Сохранить» asks before it replaces or makes it again, even
+// when the change kept the size and set the modification time back (as
+// touch -r, cp -p and unzip do). Заменить and Создать write the window's
+// design; Загрузить из файла shows the file's; Отмена leaves the file and
+// the window as they are, the design unsaved.
+TEST_F(DesignFileTest, SavingOverADesignChangedOutsideAsksFirst) {
+  const QString changedQuestion = QStringLiteral(
+      "Расчет диаметра шпинделя: Файл проекта «a.kordmavren» изменен другой программой после открытия. Заменить его "
+      "проектом из окна или загрузить проект из файла?");
+  const QString removedQuestion = QStringLiteral(
+      "Расчет диаметра шпинделя: Файла проекта «a.kordmavren» больше нет: его удалили или переименовали после "
+      "открытия. Создать его заново с проектом из окна?");
+  const QStringList changedButtons = {QStringLiteral("Загрузить из файла"), QStringLiteral("Заменить"),
+                                      QStringLiteral("Отмена")};
+  const QStringList removedButtons = {QStringLiteral("Отмена"), QStringLiteral("Создать")};
+  const std::string path = folder_.File("a.kordmavren");
+  // The same size as the window's design with J = 100 and a time set back.
+  const auto changeInPlace = [&] {
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    std::string text = ReadBytes(path);
+    text.replace(text.find("\"stiffness\": \"100\""), 18, "\"stiffness\": \"300\"");
+    // The file system's clock moves in steps of a few milliseconds.
+    QTest::qWait(20);
+    WriteBytes(path, text);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool gone;  // removed or renamed, rather than changed
+    const char* answer;
+    const char* stiffnessInFile;  // afterwards; nullptr: no file
+    const char* stiffnessShown;
+    bool unsaved;
+  } cases[] = {
+      {"changed: Заменить", changeInPlace, false, "Заменить", "150", "150", false},
+      {"changed: Загрузить из файла", changeInPlace, false, "Загрузить из файла", "300", "300", false},
+      {"changed: Отмена", changeInPlace, false, "Отмена", "300", "150", true},
+      {"removed: Создать", [&] { std::filesystem::remove(path); }, true, "Создать", "150", "150", false},
+      {"renamed: Отмена", [&] { std::filesystem::rename(path, path + ".old"); }, true, "Отмена", nullptr, "150", true},
+  };
+  TMavrenForm& f = Form();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetInputs(f, QStringLiteral("100"), QStringLiteral("0,01"));
+    answers_ = {PathOf("a.kordmavren")};
+    ASSERT_TRUE(f.DesignFiles().SaveAsActExecute());
+    c.change();
+    f.Edit1->setText(QStringLiteral("150"));
+
+    QString text;
+    QStringList buttons;
+    watcher_->Expect(AnswerFileQuestion(QString::fromUtf8(c.answer), &text, &buttons));
+    f.SaveAct->trigger();
+    Settle();
+    EXPECT_EQ(text, c.gone ? removedQuestion : changedQuestion);
+    EXPECT_EQ(buttons, c.gone ? removedButtons : changedButtons);
+    if (c.stiffnessInFile) {
+      EXPECT_EQ(kord::ReadDesignFile(path).design.stiffness, c.stiffnessInFile);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    EXPECT_EQ(f.Edit1->text(), QString::fromUtf8(c.stiffnessShown));
+    EXPECT_EQ(Marked(), c.unsaved);
+    std::filesystem::remove(path);
+    std::filesystem::remove(path + ".old");
+  }
+}
+
+// Qt takes "[*]" in a title for the place of the modified mark: a file
+// named with it shows its whole name, and the mark still goes where it
+// belongs.
+TEST_F(DesignFileTest, TheTitleShowsAFileNameWithTheMarksPlaceholder) {
+  TMavrenForm& f = Form();
+  for (const char* name : {"[*].kordmavren", "a[*][*]b.kordmavren", "[*"}) {
+    SCOPED_TRACE(name);
+    answers_ = {PathOf(name)};
+    ASSERT_TRUE(f.DesignFiles().SaveAsActExecute());
+    const QString shown = QFileInfo(PathOf(name)).fileName();
+    EXPECT_EQ(ShownTitle(), shown + QStringLiteral(" — ") + kProgramTitle);
+    f.Edit1->setText(f.Edit1->text() + QStringLiteral("1"));
+    EXPECT_EQ(ShownTitle(), shown + QStringLiteral("* — ") + kProgramTitle);
+  }
 }
 
 // A run on the stack keeps its design: «Новый», «Открыть…» and the recent
