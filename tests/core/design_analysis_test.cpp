@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "analysis/analysis_rows.h"
@@ -102,8 +103,9 @@ TEST_F(DesignAnalysisTest, BreakdownAtTheTableDiametersHasItsClosedForm) {
     near(nose.terms.bending, 4 * c.a * c.a * c.a / (60000 * I));
     near(nose.compliance, nose.terms.front + nose.terms.rear + nose.terms.bending);
     near(*nose.stiffness.value, 1 / nose.compliance);
-    near(nose.bendingFromModulus, 1000 * 4 * c.a * c.a * c.a / (3 * 21000 * I));
-    near(*nose.stiffnessWithModulus.value, 1 / (nose.terms.front + nose.terms.rear + nose.bendingFromModulus));
+    near(*nose.bendingFromModulus.value, 1000 * 4 * c.a * c.a * c.a / (3 * 21000 * I));
+    near(*nose.complianceWithModulus.value, nose.terms.front + nose.terms.rear + *nose.bendingFromModulus.value);
+    near(*nose.stiffnessWithModulus.value, 1 / *nose.complianceWithModulus.value);
   }
 }
 
@@ -222,6 +224,56 @@ TEST_F(DesignAnalysisTest, RefusesWhatIsNoAcceptedDiameterOrModulus) {
   }
 }
 
+// A modulus whose bending faults, so small that the bending overflows or so
+// large that E'·I does, fails the figures of the modulus alone: every other
+// row is the one steel gives, and the curve keeps the equation's stiffness.
+TEST_F(DesignAnalysisTest, AModulusThatFaultsFailsOnlyItsOwnFigures) {
+  const AnalysisInput input = RunAndRead(ShippedDesign("100", "0,001"));
+  const DesignAnalysis steelAnalysis = AnalyseDesign(input);
+  const std::vector<AnalysisRow> steel = AnalysisRows(steelAnalysis, ',');
+  const std::set<std::string> ofTheModulus = {
+      "Модуль упругости E",
+      "Изгиб по модулю упругости 1000·a²(a+l)/(3·E′·I)",
+      "Жесткость на конце шпинделя с изгибом по E",
+      "Диаметр для заданной жесткости с изгибом по E",
+      "Оптимальный пролет l",
+      "Отношение l/a",
+      "Податливость при l = 3a больше, чем при оптимальном пролете, на",
+  };
+  for (const Extended E : {std::numeric_limits<Extended>::denorm_min(), 1.1e-4932L,
+                           std::numeric_limits<Extended>::min(), std::numeric_limits<Extended>::max()}) {
+    SCOPED_TRACE(FormatNumber(E));
+    AnalysisSettings settings;
+    settings.elasticModulus = E;
+    const DesignAnalysis analysis = AnalyseDesign(input, settings);
+    const std::vector<AnalysisRow> rows = AnalysisRows(analysis, ',');
+    ASSERT_EQ(rows.size(), steel.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(rows[i].quantity);
+      ASSERT_EQ(rows[i].quantity, steel[i].quantity);
+      if (rows[i].quantity == "Модуль упругости E") {
+        EXPECT_EQ(rows[i].value, FormatNumber(E, ','));
+      } else if (ofTheModulus.contains(rows[i].quantity)) {
+        EXPECT_FALSE(rows[i].isNumber) << rows[i].value;
+        EXPECT_FALSE(rows[i].value.empty());
+      } else {
+        EXPECT_TRUE(steel[i].isNumber) << steel[i].value;
+        EXPECT_EQ(rows[i].value, steel[i].value);
+      }
+    }
+    ASSERT_EQ(analysis.curve.size(), steelAnalysis.curve.size());
+    for (std::size_t p = 0; p < analysis.curve.size(); ++p) {
+      ASSERT_EQ(analysis.curve[p].size(), steelAnalysis.curve[p].size());
+      for (std::size_t i = 0; i < analysis.curve[p].size(); ++i) {
+        const CurvePoint& point = analysis.curve[p][i];
+        ASSERT_TRUE(point.stiffness.has_value()) << point.diameter;
+        EXPECT_TRUE(SameBits(*point.stiffness, *steelAnalysis.curve[p][i].stiffness)) << point.diameter;
+        EXPECT_FALSE(point.stiffnessWithModulus.has_value()) << point.diameter;
+      }
+    }
+  }
+}
+
 // The minimum by brute force: the compliance on a fine logarithmic grid of
 // spans, then narrowed by golden sections around the best point.
 Extended BruteForceMinimum(const NoseAtDiameter& nose, Extended E, Extended* at) {
@@ -278,7 +330,7 @@ TEST_F(DesignAnalysisTest, OptimalSpanMatchesBruteForce) {
     EXPECT_NEAR(static_cast<double>(span.value->ratio), static_cast<double>(span.value->span / nose.overhang), 1e-15);
     // l = 3a is never better than the optimum, and its compliance is the nose's.
     EXPECT_GE(span.value->excessPercent, 0);
-    EXPECT_NEAR(static_cast<double>(span.value->complianceAt3a / nose.complianceWithModulus), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(span.value->complianceAt3a / *nose.complianceWithModulus.value), 1.0, 1e-15);
   }
 }
 
