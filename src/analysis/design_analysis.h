@@ -50,7 +50,7 @@ struct AnalysisInput {
 // a text that does not parse raises its conversion error.
 AnalysisInput AnalysisInputOf(const Design& design, const DesignOutcome& outcome);
 
-// What the user may set on the page.
+// What the user may set on the page (which texts it takes: setting_refusal.h).
 struct AnalysisSettings {
   std::optional<Extended> acceptedDiameter;        // none: the bore series' size
   Extended elasticModulus = kSteelElasticModulus;  // E, MPa
@@ -158,11 +158,5 @@ Figure<OptimalSpan> FindOptimalSpan(const NoseAtDiameter& nose, Extended elastic
 // The nose compliance with the bending from E for span l (the function the
 // optimal span minimises).
 Extended ComplianceWithModulusAtSpan(const NoseAtDiameter& nose, Extended elasticModulus, Extended span);
-
-// The typed accepted diameter and elastic modulus: a number, and for the
-// diameter one larger than the bore and 0; for E one above 0. Raise an
-// Error with a Russian message otherwise.
-Extended ParseAcceptedDiameter(const std::string& text, Extended bore);
-Extended ParseElasticModulus(const std::string& text);
 
 }  // namespace kord

@@ -15,6 +15,7 @@
 
 #include "analysis/analysis_rows.h"
 #include "analysis/analysis_texts.h"
+#include "analysis/setting_refusal.h"
 #include "calculation/run_design.h"
 #include "io/bearing_file.h"
 #include "io/bearing_table_loader.h"
@@ -190,38 +191,62 @@ TEST(PrecisionDecimals, CountsTheDigitsThePrecisionAsksFor) {
   }
 }
 
+// A typed setting is taken when it is a number in its range; otherwise the
+// refusal names the setting and says why: no number (with an example in
+// the separator of now), or the range it must be in. A number beyond the
+// extended range is outside every setting's range.
 TEST_F(DesignAnalysisTest, RefusesWhatIsNoAcceptedDiameterOrModulus) {
+  const std::string noDiameter = "Принятый диаметр должен быть больше 0 и не больше 1000 мм.";
+  const auto withinBore = [](const char* bore) {
+    return "Принятый диаметр должен быть больше диаметра отверстия (" + std::string(bore) + " мм) и не больше 1000 мм.";
+  };
+  const auto notANumber = [](const char* text) {
+    return "Принятый диаметр «" + std::string(text) + "» — не число. Пример записи: 97,5.";
+  };
   struct Case {
     const char* text;
     Extended bore;
-    const char* message;  // nullptr: accepted
+    std::optional<std::string> refusal;  // none: taken
   };
   const Case diameters[] = {
-      {"85", 0, nullptr},
-      {"20,5", 20, nullptr},
-      {"abc", 0, "abc"},
-      {"0", 0, analysis_texts::kAcceptedNotPositive},
-      {"-5", 0, analysis_texts::kAcceptedNotPositive},
-      {"20", 20, "Принятый диаметр должен быть больше диаметра отверстия (20 мм)"},
-      {"10", -30, "Принятый диаметр должен быть больше диаметра отверстия (30 мм)"},
+      {"85", 0, std::nullopt},       {"20,5", 20, std::nullopt},      {"1000", 0, std::nullopt},
+      {"1E3", 20, std::nullopt},     {"0,001", 0, std::nullopt},      {"105 мм", 0, notANumber("105 мм")},
+      {"abc", 0, notANumber("abc")}, {"97.5", 0, notANumber("97.5")}, {"0", 0, noDiameter},
+      {"-5", 0, noDiameter},         {"1000,0001", 0, noDiameter},    {"1E300", 0, noDiameter},
+      {"1E4932", 0, noDiameter},     {"1E5000", 0, noDiameter},       {"-1E5000", 0, noDiameter},
+      {"1E-5000", 0, noDiameter},    {"20", 20, withinBore("20")},    {"-25", 20, withinBore("20")},
+      {"10", -30, withinBore("30")}, {"1001", 20, withinBore("20")},  {"1E5000", 20, withinBore("20")},
   };
   for (const Case& c : diameters) {
     SCOPED_TRACE(c.text);
-    if (!c.message) {
-      EXPECT_EQ(ParseAcceptedDiameter(c.text, c.bore), ParseNumber(c.text, ','));
-      continue;
-    }
-    try {
-      ParseAcceptedDiameter(c.text, c.bore);
-      ADD_FAILURE() << "accepted";
-    } catch (const Error& e) {
-      EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
-    }
+    EXPECT_EQ(AcceptedDiameterRefusal(c.text, c.bore), c.refusal);
   }
-  EXPECT_EQ(ParseElasticModulus("2,1E5"), 210000);
-  for (const char* text : {"0", "-1", "x", ""}) {
-    EXPECT_THROW(ParseElasticModulus(text), Error) << text;
+
+  const std::string modulusRange = "Модуль упругости E должен быть от 1 до 10000000 МПа.";
+  const std::pair<const char*, std::optional<std::string>> moduli[] = {
+      {"210000", std::nullopt},
+      {"2,1E5", std::nullopt},
+      {"1", std::nullopt},
+      {"1E7", std::nullopt},
+      {"", "Модуль упругости E «» — не число. Пример записи: 210000."},
+      {"x", "Модуль упругости E «x» — не число. Пример записи: 210000."},
+      {"2.1E5", "Модуль упругости E «2.1E5» — не число. Пример записи: 210000."},
+      {"0", modulusRange},
+      {"-1", modulusRange},
+      {"0,999", modulusRange},
+      {"1,1E-4932", modulusRange},
+      {"1E-5000", modulusRange},
+      {"10000000,1", modulusRange},
+      {"1E5000", modulusRange},
+      {"-1E5000", modulusRange},
+  };
+  for (const auto& [text, refusal] : moduli) {
+    EXPECT_EQ(ElasticModulusRefusal(text), refusal) << text;
   }
+
+  DecimalSeparator = '.';
+  EXPECT_EQ(AcceptedDiameterRefusal("97,5", 0), "Принятый диаметр «97,5» — не число. Пример записи: 97.5.");
+  EXPECT_EQ(AcceptedDiameterRefusal("97.5", 0), std::nullopt);
 }
 
 // A modulus whose bending faults, so small that the bending overflows or so
