@@ -518,16 +518,24 @@
         <translation>Moment of inertia is not positive: there is no optimal span</translation>
     </message>
     <message>
-        <source>Принятый диаметр должен быть больше 0</source>
-        <translation>The accepted diameter must be greater than 0</translation>
+        <source>Принятый диаметр «%1» — не число. Пример записи: %2.</source>
+        <translation>The accepted diameter “%1” is not a number. Example: %2.</translation>
     </message>
     <message>
-        <source>Принятый диаметр должен быть больше диаметра отверстия (%1 мм)</source>
-        <translation>The accepted diameter must be greater than the bore diameter (%1 mm)</translation>
+        <source>Модуль упругости E «%1» — не число. Пример записи: %2.</source>
+        <translation>The elastic modulus E “%1” is not a number. Example: %2.</translation>
     </message>
     <message>
-        <source>Модуль упругости должен быть больше 0</source>
-        <translation>The elastic modulus must be greater than 0</translation>
+        <source>Принятый диаметр должен быть больше 0 и не больше %1 мм.</source>
+        <translation>The accepted diameter must be greater than 0 and at most %1 mm.</translation>
+    </message>
+    <message>
+        <source>Принятый диаметр должен быть больше диаметра отверстия (%1 мм) и не больше %2 мм.</source>
+        <translation>The accepted diameter must be greater than the bore diameter (%1 mm) and at most %2 mm.</translation>
+    </message>
+    <message>
+        <source>Модуль упругости E должен быть от %1 до %2 МПа.</source>
+        <translation>The elastic modulus E must be from %1 to %2 MPa.</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,5 @@
-#include <cmath>
-
-#include "analysis/analysis_texts.h"
 #include "analysis/design_analysis.h"
 #include "io/bearing_table_loader.h"
-#include "model/solver_errors.h"
 #include "number/number_text.h"
 
 namespace kord {
@@ -24,21 +20,6 @@ AnalysisInput AnalysisInputOf(const Design& design, const DesignOutcome& outcome
   input.Eps = outcome.Eps;
   input.diameter = outcome.diameter;
   return input;
-}
-
-Extended ParseAcceptedDiameter(const std::string& text, Extended bore) {
-  const Extended value = ParseNumber(text);
-  if (!(value > 0)) throw Error(analysis_texts::Translated(analysis_texts::kAcceptedNotPositive));
-  if (!WiderThanBore(value, bore)) {
-    throw Error(analysis_texts::Translated(analysis_texts::kAcceptedWithinBore, FormatNumber(std::fabs(bore))));
-  }
-  return value;
-}
-
-Extended ParseElasticModulus(const std::string& text) {
-  const Extended value = ParseNumber(text);
-  if (!(value > 0)) throw Error(analysis_texts::Translated(analysis_texts::kModulusNotPositive));
-  return value;
 }
 
 }  // namespace kord

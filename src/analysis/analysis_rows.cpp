@@ -137,8 +137,7 @@ void BreakdownRows(const DesignAnalysis& analysis, RowsOf rows) {
 void ModulusRows(const DesignAnalysis& analysis, RowsOf rows) {
   rows.AsTyped(KORD_TEXT("kord::analysis", "Модуль упругости E"), analysis.settings.elasticModulus, kMegapascals);
   rows.Significant(KORD_TEXT("kord::analysis", "Изгиб по модулю упругости 1000·a²(a+l)/(3·E′·I)"),
-                   OfNose(analysis, [](const NoseAtDiameter& n) { return Value(n.bendingFromModulus); }),
-                   kComplianceUnit);
+                   OfNose(analysis, [](const NoseAtDiameter& n) { return n.bendingFromModulus; }), kComplianceUnit);
   rows.Significant(KORD_TEXT("kord::analysis", "Изгиб в расчете a²(a+l)/(60000·I)"),
                    OfNose(analysis, [](const NoseAtDiameter& n) { return Value(n.terms.bending); }), kComplianceUnit);
   rows.Significant(KORD_TEXT("kord::analysis", "Жесткость на конце шпинделя с изгибом по E"),

@@ -28,10 +28,20 @@ inline constexpr char kSupportNotStiff[] =
     KORD_TEXT("kord::analysis", "Жесткость опоры не положительна: оптимального пролета нет");
 inline constexpr char kShaftNotStiff[] =
     KORD_TEXT("kord::analysis", "Момент инерции не положителен: оптимального пролета нет");
-inline constexpr char kAcceptedNotPositive[] = KORD_TEXT("kord::analysis", "Принятый диаметр должен быть больше 0");
-// %1: the bore's diameter, mm.
-inline constexpr char kAcceptedWithinBore[] =
-    KORD_TEXT("kord::analysis", "Принятый диаметр должен быть больше диаметра отверстия (%1 мм)");
-inline constexpr char kModulusNotPositive[] = KORD_TEXT("kord::analysis", "Модуль упругости должен быть больше 0");
+// A typed setting refused, in a sentence that names it. %1: the text as
+// typed, %2: a number written right.
+inline constexpr char kAcceptedNotNumber[] =
+    KORD_TEXT("kord::analysis", "Принятый диаметр «%1» — не число. Пример записи: %2.");
+inline constexpr char kModulusNotNumber[] =
+    KORD_TEXT("kord::analysis", "Модуль упругости E «%1» — не число. Пример записи: %2.");
+// %1: the widest accepted diameter, mm.
+inline constexpr char kAcceptedOutOfRange[] =
+    KORD_TEXT("kord::analysis", "Принятый диаметр должен быть больше 0 и не больше %1 мм.");
+// %1: the bore's diameter, %2: the widest accepted diameter, mm.
+inline constexpr char kAcceptedOutOfRangeWithBore[] =
+    KORD_TEXT("kord::analysis", "Принятый диаметр должен быть больше диаметра отверстия (%1 мм) и не больше %2 мм.");
+// %1, %2: the least and the greatest E, MPa.
+inline constexpr char kModulusOutOfRange[] =
+    KORD_TEXT("kord::analysis", "Модуль упругости E должен быть от %1 до %2 МПа.");
 
 }  // namespace kord::analysis_texts

@@ -50,7 +50,7 @@ struct AnalysisInput {
 // a text that does not parse raises its conversion error.
 AnalysisInput AnalysisInputOf(const Design& design, const DesignOutcome& outcome);
 
-// What the user may set on the page.
+// What the user may set on the page (which texts it takes: setting_refusal.h).
 struct AnalysisSettings {
   std::optional<Extended> acceptedDiameter;        // none: the bore series' size
   Extended elasticModulus = kSteelElasticModulus;  // E, MPa
@@ -62,17 +62,18 @@ struct SupportStiffnesses {
 
 // The nose at one diameter: its overhang and span, the supports and the
 // compliance terms, with the equation's own bending and with the bending
-// from the elastic modulus.
+// from the elastic modulus. What the modulus gives is a figure of its own: a
+// modulus whose bending faults takes nothing else with it.
 struct NoseAtDiameter {
   Extended overhang = 0, span = 0;  // a, l = 3a, mm
   SupportStiffnesses supports;
-  Extended inertia = 0;                // mm^4
-  ComplianceTerms<Extended> terms{};   // um/daN, the equation's
-  Extended compliance = 0;             // their sum
-  Figure<Extended> stiffness;          // 1/compliance, daN/um; none unless the compliance is positive
-  Figure<Extended> marginPercent;      // over J
-  Extended bendingFromModulus = 0;     // 1000 a^2 (a+l) / (3 E' I), um/daN
-  Extended complianceWithModulus = 0;  // front + rear + that
+  Extended inertia = 0;                    // mm^4
+  ComplianceTerms<Extended> terms{};       // um/daN, the equation's
+  Extended compliance = 0;                 // their sum
+  Figure<Extended> stiffness;              // 1/compliance, daN/um; none unless the compliance is positive
+  Figure<Extended> marginPercent;          // over J
+  Figure<Extended> bendingFromModulus;     // 1000 a^2 (a+l) / (3 E' I), um/daN
+  Figure<Extended> complianceWithModulus;  // front + rear + that
   Figure<Extended> stiffnessWithModulus;
 };
 
@@ -143,7 +144,8 @@ std::optional<Extended> NextBoreSize(Extended D);
 int PrecisionDecimals(Extended Eps);
 
 // The nose at diameter D (the part of the analysis the curve and the tests
-// also use). Raises the first fault of the checked arithmetic.
+// also use). Raises the first fault of the checked arithmetic, but for the
+// figures of the modulus, which give theirs as their reason.
 NoseAtDiameter NoseAt(const AnalysisInput& input, Extended elasticModulus, Extended D);
 
 // The optimal span for the supports, overhang and inertia of `nose`:
@@ -156,11 +158,5 @@ Figure<OptimalSpan> FindOptimalSpan(const NoseAtDiameter& nose, Extended elastic
 // The nose compliance with the bending from E for span l (the function the
 // optimal span minimises).
 Extended ComplianceWithModulusAtSpan(const NoseAtDiameter& nose, Extended elasticModulus, Extended span);
-
-// The typed accepted diameter and elastic modulus: a number, and for the
-// diameter one larger than the bore and 0; for E one above 0. Raise an
-// Error with a Russian message otherwise.
-Extended ParseAcceptedDiameter(const std::string& text, Extended bore);
-Extended ParseElasticModulus(const std::string& text);
 
 }  // namespace kord

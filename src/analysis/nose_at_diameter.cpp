@@ -1,5 +1,6 @@
-// The nose at one diameter, in checked arithmetic: a fault raises its error
-// instead of giving a figure.
+// The nose at one diameter, in checked arithmetic: a fault of the supports
+// or the equation's terms raises its error instead of giving a figure; a
+// fault of the bending from E is the reason of the modulus' figures alone.
 
 #include "analysis/analysis_texts.h"
 #include "analysis/design_analysis.h"
@@ -21,6 +22,28 @@ Ext BendingFromModulus(Ext a, Ext l, Ext I, Extended elasticModulus) {
   return 1000 * (a * a) * (a + l) / (3 * modulus * I);
 }
 
+namespace {
+
+// A figure of checked arithmetic: its value, or the message of its fault.
+template <typename Compute>
+Figure<Extended> FigureOf(Compute compute) {
+  try {
+    return {compute().value(), {}};
+  } catch (const Error& e) {
+    return {std::nullopt, e.Message()};
+  }
+}
+
+// The stiffness of a compliance, when it has one.
+Figure<Extended> StiffnessOf(const Figure<Extended>& compliance) {
+  if (!compliance.Has()) return compliance;
+  if (!(*compliance.value > 0))
+    return {std::nullopt, analysis_texts::Translated(analysis_texts::kComplianceNotPositive)};
+  return FigureOf([&compliance] { return 1 / Ext(*compliance.value); });
+}
+
+}  // namespace
+
 NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Extended elasticModulus, Ext D, Ext a) {
   NoseAtDiameter nose;
   const Ext l = 3 * a;
@@ -29,8 +52,6 @@ NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Extended elasticModu
   const Ext I = InertiaOf(input.bore, D);
   const ComplianceTerms<Ext> terms = NoseComplianceTerms(a, l, jA, jB, I);
   const Ext compliance = terms.front + terms.rear + terms.bending;
-  const Ext bendingE = BendingFromModulus(a, l, I, elasticModulus);
-  const Ext complianceE = terms.front + terms.rear + bendingE;
 
   nose.overhang = a.value();
   nose.span = l.value();
@@ -38,8 +59,6 @@ NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Extended elasticModu
   nose.inertia = I.value();
   nose.terms = {terms.front.value(), terms.rear.value(), terms.bending.value()};
   nose.compliance = compliance.value();
-  nose.bendingFromModulus = bendingE.value();
-  nose.complianceWithModulus = complianceE.value();
   if (compliance > 0) {
     const Ext stiffness = 1 / compliance;
     nose.stiffness.value = stiffness.value();
@@ -48,11 +67,15 @@ NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Extended elasticModu
     nose.stiffness.reason = nose.marginPercent.reason =
         analysis_texts::Translated(analysis_texts::kComplianceNotPositive);
   }
-  if (complianceE > 0) {
-    nose.stiffnessWithModulus.value = (1 / complianceE).value();
-  } else {
-    nose.stiffnessWithModulus.reason = analysis_texts::Translated(analysis_texts::kComplianceNotPositive);
+
+  // The figures of the modulus, each faulting on its own.
+  nose.bendingFromModulus = FigureOf([&] { return BendingFromModulus(a, l, I, elasticModulus); });
+  nose.complianceWithModulus = nose.bendingFromModulus;
+  if (nose.bendingFromModulus.Has()) {
+    nose.complianceWithModulus =
+        FigureOf([&] { return terms.front + terms.rear + Ext(*nose.bendingFromModulus.value); });
   }
+  nose.stiffnessWithModulus = StiffnessOf(nose.complianceWithModulus);
   return nose;
 }
 

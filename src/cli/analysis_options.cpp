@@ -1,5 +1,6 @@
 #include "cli/analysis_options.h"
 
+#include "analysis/setting_refusal.h"
 #include "cli/cli_texts.h"
 #include "cli/number_option.h"
 #include "cli/usage_error.h"
@@ -10,14 +11,13 @@ namespace cli {
 
 namespace {
 
-// The core's check of a typed value, its refusal as a usage error.
-template <typename Check>
-kord::Extended Checked(const std::string& option, Check check) {
-  try {
-    return check();
-  } catch (const kord::Error& e) {
-    throw UsageError(cli_texts::ValueRefused(option, e.Message()));
-  }
+// `typed` as the run reads it. A text that is no number gets the words of
+// every number option; a number, also one beyond what the program's numbers
+// hold, is left to the setting's own check, which refuses it with its range.
+std::string SettingText(const std::string& option, const std::string& typed) {
+  const std::string text = NumberOptionText(typed);
+  if (!kord::IsBeyondRange(text, kord::DecimalSeparator)) NumberOption(option, typed);  // raises for no number
+  return text;
 }
 
 // As the run reads the bore: a text that is no number is no bore.
@@ -31,28 +31,28 @@ kord::Extended BoreOf(const kord::Design& design) {
 
 }  // namespace
 
+// Its range depends on the bore, which is known with the design only.
 std::string AcceptedDiameterOption(const std::string& option, const std::string& typed) {
-  const std::string text = NumberOption(option, typed);
-  Checked(option, [&text] { return kord::ParseAcceptedDiameter(text, 0); });
-  return text;
+  return SettingText(option, typed);
 }
 
 std::string ElasticModulusOption(const std::string& option, const std::string& typed) {
-  const std::string text = NumberOption(option, typed);
-  Checked(option, [&text] { return kord::ParseElasticModulus(text); });
+  const std::string text = SettingText(option, typed);
+  if (const auto why = kord::ElasticModulusRefusal(text)) throw UsageError(cli_texts::ValueRefused(option, *why));
   return text;
 }
 
 kord::AnalysisSettings AnalysisSettingsOf(const Options& options, const kord::Design& design) {
   kord::AnalysisSettings settings;
   if (options.acceptedDiameter) {
-    settings.acceptedDiameter = Checked(
-        "--accepted-diameter", [&] { return kord::ParseAcceptedDiameter(*options.acceptedDiameter, BoreOf(design)); });
+    const std::string& text = *options.acceptedDiameter;
+    if (const auto why = kord::AcceptedDiameterRefusal(text, BoreOf(design))) {
+      throw UsageError(cli_texts::ValueRefused("--accepted-diameter", *why));
+    }
+    settings.acceptedDiameter = kord::ParseNumber(text);
   }
-  if (options.elasticModulus) {
-    settings.elasticModulus =
-        Checked("--elastic-modulus", [&] { return kord::ParseElasticModulus(*options.elasticModulus); });
-  }
+  // Taken by ElasticModulusOption already.
+  if (options.elasticModulus) settings.elasticModulus = kord::ParseNumber(*options.elasticModulus);
   return settings;
 }
 

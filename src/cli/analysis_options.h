@@ -1,7 +1,8 @@
 #pragma once
 // The analysis' own options, --accepted-diameter and --elastic-modulus:
-// numbers as every number option takes them, refused with the analysis' own
-// messages, and the settings they make for a design.
+// a text that is no number is refused as by every number option, a number
+// the analysis does not take with the analysis' own reason; and the
+// settings they make for a design.
 
 #include <string>
 
@@ -11,14 +12,15 @@
 
 namespace cli {
 
-// The typed value as NumberOption gives it, once the analysis would take it
-// (the accepted diameter above 0, the modulus above 0). Raises UsageError
+// The typed value as NumberOption gives it: for the accepted diameter once
+// it is a number, for the modulus once it is in its range. Raises UsageError
 // naming `option`.
 std::string AcceptedDiameterOption(const std::string& option, const std::string& typed);
 std::string ElasticModulusOption(const std::string& option, const std::string& typed);
 
-// The analysis' settings for `design`. The accepted diameter must also be
-// larger than the design's bore, which is known only now. Raises UsageError.
+// The analysis' settings for `design`, where the accepted diameter is
+// checked against its range, which the design's bore bounds. Raises
+// UsageError.
 kord::AnalysisSettings AnalysisSettingsOf(const Options& options, const kord::Design& design);
 
 }  // namespace cli

@@ -9,30 +9,27 @@
 
 namespace cli {
 
-namespace {
-
-std::string WithSeparator(std::string text) {
-  for (char& c : text) {
-    if (c == '.') c = kord::DecimalSeparator;
-  }
-  return text;
-}
-
-}  // namespace
-
 char LocaleDecimalSeparator() {
   const std::lconv* conventions = std::localeconv();
   const char* point = conventions ? conventions->decimal_point : nullptr;
   return point && point[0] == ',' && point[1] == '\0' ? ',' : '.';
 }
 
+std::string NumberOptionText(const std::string& typed) {
+  std::string text = typed;
+  for (char& c : text) {
+    if (c == '.') c = kord::DecimalSeparator;
+  }
+  return text;
+}
+
 std::string NumberOption(const std::string& option, const std::string& typed) {
   NumberOptionValue(option, typed);
-  return WithSeparator(typed);
+  return NumberOptionText(typed);
 }
 
 kord::Extended NumberOptionValue(const std::string& option, const std::string& typed) {
-  const std::string text = WithSeparator(typed);
+  const std::string text = NumberOptionText(typed);
   try {
     return kord::ParseNumber(text);
   } catch (const kord::EConvertError&) {

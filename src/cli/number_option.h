@@ -17,6 +17,9 @@ char LocaleDecimalSeparator();
 // `option` when the text is no number the program can hold.
 std::string NumberOption(const std::string& option, const std::string& typed);
 
+// `typed` with its point as the current DecimalSeparator, unchecked.
+std::string NumberOptionText(const std::string& typed);
+
 // The same, as a value.
 kord::Extended NumberOptionValue(const std::string& option, const std::string& typed);
 

@@ -1,6 +1,7 @@
 #include "ui/analysis_state.h"
 
 #include "analysis/analysis_record.h"
+#include "analysis/setting_refusal.h"
 #include "number/number_text.h"
 #include "ui/texts.h"
 
@@ -44,15 +45,18 @@ void AnalysisState::Analyse() {
   acceptedRefusal_.clear();
   modulusRefusal_.clear();
   const std::string accepted = acceptedText_.trimmed().toStdString();
-  try {
-    if (!accepted.empty()) settings.acceptedDiameter = kord::ParseAcceptedDiameter(accepted, input_ ? input_->bore : 0);
-  } catch (const kord::Error& e) {
-    acceptedRefusal_ = QString::fromStdString(e.Message());
+  if (!accepted.empty()) {
+    if (const auto refusal = kord::AcceptedDiameterRefusal(accepted, input_ ? input_->bore : 0)) {
+      acceptedRefusal_ = QString::fromStdString(*refusal);
+    } else {
+      settings.acceptedDiameter = kord::ParseNumber(accepted);
+    }
   }
-  try {
-    settings.elasticModulus = kord::ParseElasticModulus(modulusText_.trimmed().toStdString());
-  } catch (const kord::Error& e) {
-    modulusRefusal_ = QString::fromStdString(e.Message());
+  const std::string modulus = modulusText_.trimmed().toStdString();
+  if (const auto refusal = kord::ElasticModulusRefusal(modulus)) {
+    modulusRefusal_ = QString::fromStdString(*refusal);
+  } else {
+    settings.elasticModulus = kord::ParseNumber(modulus);
   }
   analysis_.reset();
   if (input_ && acceptedRefusal_.isEmpty() && modulusRefusal_.isEmpty()) {
@@ -79,11 +83,10 @@ void AnalysisState::Record(kord::CalculationRecord& record) const {
   if (analysis_) {
     record.analysis = kord::RecordedAnalysis(*analysis_, record.decimalSeparator);
   } else {
-    // The field's name tells which setting: a number's refusal does not.
+    // A refusal names its setting itself.
     QString reason = Heading();
-    if (!acceptedRefusal_.isEmpty())
-      reason = ui_texts::kAnalysisAcceptedLabel + QStringLiteral(": ") + acceptedRefusal_;
-    if (!modulusRefusal_.isEmpty()) reason = ui_texts::kAnalysisModulusLabel + QStringLiteral(": ") + modulusRefusal_;
+    if (!acceptedRefusal_.isEmpty()) reason = acceptedRefusal_;
+    if (!modulusRefusal_.isEmpty()) reason = modulusRefusal_;
     record.analysisReason = reason.toStdString();
   }
 }

@@ -219,9 +219,9 @@ std::vector<AnalysisCase> Cases() {
        bored,
        {95.5L, 200000},
        true},
-      {{"--stiffness", "70", "--precision", "0.001", "--solver", "iteration", "--elastic-modulus", "1E9"},
+      {{"--stiffness", "70", "--precision", "0.001", "--solver", "iteration", "--elastic-modulus", "1E7"},
        iterated,
-       {std::nullopt, 1e9L},
+       {std::nullopt, 1e7L},
        false},
   };
 }

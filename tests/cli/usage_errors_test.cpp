@@ -59,6 +59,9 @@ TEST(CalcUsage, EveryKindOfUsageErrorIsOneMessageAndStatus2) {
     arguments.insert(arguments.begin(), J.begin(), J.end());
     return arguments;
   };
+  const std::string noAcceptedDiameter =
+      "--accepted-diameter: Принятый диаметр должен быть больше 0 и не больше 1000 мм.";
+  const std::string noModulus = "--elastic-modulus: Модуль упругости E должен быть от 1 до 10000000 МПа.";
   const struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -100,18 +103,27 @@ TEST(CalcUsage, EveryKindOfUsageErrorIsOneMessageAndStatus2) {
        "параметры --tabulation и --sweep-stiffness нельзя задать вместе."},
       // The analysis: its numbers, refused with its own messages, and one run only.
       {with({"--analysis", "--accepted-diameter", "9O"}), "--accepted-diameter: «9O» не число. Пример записи: 0.001."},
-      {with({"--analysis", "--accepted-diameter=0"}), "--accepted-diameter: Принятый диаметр должен быть больше 0."},
-      {with({"--analysis", "--accepted-diameter", "-95"}),
-       "--accepted-diameter: Принятый диаметр должен быть больше 0."},
+      {with({"--analysis", "--accepted-diameter=0"}), noAcceptedDiameter},
+      {with({"--analysis", "--accepted-diameter", "-95"}), noAcceptedDiameter},
+      {with({"--analysis", "--accepted-diameter", "1000.5"}), noAcceptedDiameter},
+      {with({"--analysis", "--accepted-diameter", "1E300"}), noAcceptedDiameter},
+      {with({"--analysis", "--accepted-diameter", "1E4932"}), noAcceptedDiameter},
+      {with({"--analysis", "--accepted-diameter", "1E5000"}), noAcceptedDiameter},
       {with({"--analysis", "--bore", "25", "--accepted-diameter", "25"}),
-       "--accepted-diameter: Принятый диаметр должен быть больше диаметра отверстия (25 мм)"},
+       "--accepted-diameter: Принятый диаметр должен быть больше диаметра отверстия (25 мм) и не больше 1000 мм."},
+      {with({"--analysis", "--bore", "25", "--accepted-diameter", "1001"}),
+       "--accepted-diameter: Принятый диаметр должен быть больше диаметра отверстия (25 мм) и не больше 1000 мм."},
       {{"spindle.kordmavren", "--bore", "-30", "--analysis", "--accepted-diameter", "30"},
-       "--accepted-diameter: Принятый диаметр должен быть больше диаметра отверстия (30 мм)"},
-      {with({"--analysis", "--elastic-modulus", "0"}), "--elastic-modulus: Модуль упругости должен быть больше 0."},
+       "--accepted-diameter: Принятый диаметр должен быть больше диаметра отверстия (30 мм) и не больше 1000 мм."},
       {with({"--analysis", "--elastic-modulus", "2,1E5"}),
        "--elastic-modulus: «2,1E5» не число. Пример записи: 0.001."},
-      {with({"--analysis", "--elastic-modulus", "1E5000"}),
-       "--elastic-modulus: число «1E5000» вне допустимого диапазона: по модулю от 1E-4932 до 1E4932."},
+      {with({"--analysis", "--elastic-modulus", "0"}), noModulus},
+      {with({"--analysis", "--elastic-modulus", "-1"}), noModulus},
+      {with({"--analysis", "--elastic-modulus", "0.999"}), noModulus},
+      {with({"--analysis", "--elastic-modulus", "1.1E-4932"}), noModulus},
+      {with({"--analysis", "--elastic-modulus", "10000000.5"}), noModulus},
+      {with({"--analysis", "--elastic-modulus", "1E5000"}), noModulus},
+      {with({"--analysis", "--elastic-modulus", "-1E5000"}), noModulus},
       {with({"--accepted-diameter", "95"}), "параметр --accepted-diameter задается только вместе с --analysis."},
       {with({"--elastic-modulus", "2E5"}), "параметр --elastic-modulus задается только вместе с --analysis."},
       {with({"--analysis=1"}), "параметр --analysis не принимает значения."},

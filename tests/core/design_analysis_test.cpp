@@ -10,10 +10,12 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "analysis/analysis_rows.h"
 #include "analysis/analysis_texts.h"
+#include "analysis/setting_refusal.h"
 #include "calculation/run_design.h"
 #include "io/bearing_file.h"
 #include "io/bearing_table_loader.h"
@@ -102,8 +104,9 @@ TEST_F(DesignAnalysisTest, BreakdownAtTheTableDiametersHasItsClosedForm) {
     near(nose.terms.bending, 4 * c.a * c.a * c.a / (60000 * I));
     near(nose.compliance, nose.terms.front + nose.terms.rear + nose.terms.bending);
     near(*nose.stiffness.value, 1 / nose.compliance);
-    near(nose.bendingFromModulus, 1000 * 4 * c.a * c.a * c.a / (3 * 21000 * I));
-    near(*nose.stiffnessWithModulus.value, 1 / (nose.terms.front + nose.terms.rear + nose.bendingFromModulus));
+    near(*nose.bendingFromModulus.value, 1000 * 4 * c.a * c.a * c.a / (3 * 21000 * I));
+    near(*nose.complianceWithModulus.value, nose.terms.front + nose.terms.rear + *nose.bendingFromModulus.value);
+    near(*nose.stiffnessWithModulus.value, 1 / *nose.complianceWithModulus.value);
   }
 }
 
@@ -188,37 +191,111 @@ TEST(PrecisionDecimals, CountsTheDigitsThePrecisionAsksFor) {
   }
 }
 
+// A typed setting is taken when it is a number in its range; otherwise the
+// refusal names the setting and says why: no number (with an example in
+// the separator of now), or the range it must be in. A number beyond the
+// extended range is outside every setting's range.
 TEST_F(DesignAnalysisTest, RefusesWhatIsNoAcceptedDiameterOrModulus) {
+  const std::string noDiameter = "Принятый диаметр должен быть больше 0 и не больше 1000 мм.";
+  const auto withinBore = [](const char* bore) {
+    return "Принятый диаметр должен быть больше диаметра отверстия (" + std::string(bore) + " мм) и не больше 1000 мм.";
+  };
+  const auto notANumber = [](const char* text) {
+    return "Принятый диаметр «" + std::string(text) + "» — не число. Пример записи: 97,5.";
+  };
   struct Case {
     const char* text;
     Extended bore;
-    const char* message;  // nullptr: accepted
+    std::optional<std::string> refusal;  // none: taken
   };
   const Case diameters[] = {
-      {"85", 0, nullptr},
-      {"20,5", 20, nullptr},
-      {"abc", 0, "abc"},
-      {"0", 0, analysis_texts::kAcceptedNotPositive},
-      {"-5", 0, analysis_texts::kAcceptedNotPositive},
-      {"20", 20, "Принятый диаметр должен быть больше диаметра отверстия (20 мм)"},
-      {"10", -30, "Принятый диаметр должен быть больше диаметра отверстия (30 мм)"},
+      {"85", 0, std::nullopt},       {"20,5", 20, std::nullopt},      {"1000", 0, std::nullopt},
+      {"1E3", 20, std::nullopt},     {"0,001", 0, std::nullopt},      {"105 мм", 0, notANumber("105 мм")},
+      {"abc", 0, notANumber("abc")}, {"97.5", 0, notANumber("97.5")}, {"0", 0, noDiameter},
+      {"-5", 0, noDiameter},         {"1000,0001", 0, noDiameter},    {"1E300", 0, noDiameter},
+      {"1E4932", 0, noDiameter},     {"1E5000", 0, noDiameter},       {"-1E5000", 0, noDiameter},
+      {"1E-5000", 0, noDiameter},    {"20", 20, withinBore("20")},    {"-25", 20, withinBore("20")},
+      {"10", -30, withinBore("30")}, {"1001", 20, withinBore("20")},  {"1E5000", 20, withinBore("20")},
   };
   for (const Case& c : diameters) {
     SCOPED_TRACE(c.text);
-    if (!c.message) {
-      EXPECT_EQ(ParseAcceptedDiameter(c.text, c.bore), ParseNumber(c.text, ','));
-      continue;
-    }
-    try {
-      ParseAcceptedDiameter(c.text, c.bore);
-      ADD_FAILURE() << "accepted";
-    } catch (const Error& e) {
-      EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
-    }
+    EXPECT_EQ(AcceptedDiameterRefusal(c.text, c.bore), c.refusal);
   }
-  EXPECT_EQ(ParseElasticModulus("2,1E5"), 210000);
-  for (const char* text : {"0", "-1", "x", ""}) {
-    EXPECT_THROW(ParseElasticModulus(text), Error) << text;
+
+  const std::string modulusRange = "Модуль упругости E должен быть от 1 до 10000000 МПа.";
+  const std::pair<const char*, std::optional<std::string>> moduli[] = {
+      {"210000", std::nullopt},
+      {"2,1E5", std::nullopt},
+      {"1", std::nullopt},
+      {"1E7", std::nullopt},
+      {"", "Модуль упругости E «» — не число. Пример записи: 210000."},
+      {"x", "Модуль упругости E «x» — не число. Пример записи: 210000."},
+      {"2.1E5", "Модуль упругости E «2.1E5» — не число. Пример записи: 210000."},
+      {"0", modulusRange},
+      {"-1", modulusRange},
+      {"0,999", modulusRange},
+      {"1,1E-4932", modulusRange},
+      {"1E-5000", modulusRange},
+      {"10000000,1", modulusRange},
+      {"1E5000", modulusRange},
+      {"-1E5000", modulusRange},
+  };
+  for (const auto& [text, refusal] : moduli) {
+    EXPECT_EQ(ElasticModulusRefusal(text), refusal) << text;
+  }
+
+  DecimalSeparator = '.';
+  EXPECT_EQ(AcceptedDiameterRefusal("97,5", 0), "Принятый диаметр «97,5» — не число. Пример записи: 97.5.");
+  EXPECT_EQ(AcceptedDiameterRefusal("97.5", 0), std::nullopt);
+}
+
+// A modulus whose bending faults, so small that the bending overflows or so
+// large that E'·I does, fails the figures of the modulus alone: every other
+// row is the one steel gives, and the curve keeps the equation's stiffness.
+TEST_F(DesignAnalysisTest, AModulusThatFaultsFailsOnlyItsOwnFigures) {
+  const AnalysisInput input = RunAndRead(ShippedDesign("100", "0,001"));
+  const DesignAnalysis steelAnalysis = AnalyseDesign(input);
+  const std::vector<AnalysisRow> steel = AnalysisRows(steelAnalysis, ',');
+  const std::set<std::string> ofTheModulus = {
+      "Модуль упругости E",
+      "Изгиб по модулю упругости 1000·a²(a+l)/(3·E′·I)",
+      "Жесткость на конце шпинделя с изгибом по E",
+      "Диаметр для заданной жесткости с изгибом по E",
+      "Оптимальный пролет l",
+      "Отношение l/a",
+      "Податливость при l = 3a больше, чем при оптимальном пролете, на",
+  };
+  for (const Extended E : {std::numeric_limits<Extended>::denorm_min(), 1.1e-4932L,
+                           std::numeric_limits<Extended>::min(), std::numeric_limits<Extended>::max()}) {
+    SCOPED_TRACE(FormatNumber(E));
+    AnalysisSettings settings;
+    settings.elasticModulus = E;
+    const DesignAnalysis analysis = AnalyseDesign(input, settings);
+    const std::vector<AnalysisRow> rows = AnalysisRows(analysis, ',');
+    ASSERT_EQ(rows.size(), steel.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(rows[i].quantity);
+      ASSERT_EQ(rows[i].quantity, steel[i].quantity);
+      if (rows[i].quantity == "Модуль упругости E") {
+        EXPECT_EQ(rows[i].value, FormatNumber(E, ','));
+      } else if (ofTheModulus.contains(rows[i].quantity)) {
+        EXPECT_FALSE(rows[i].isNumber) << rows[i].value;
+        EXPECT_FALSE(rows[i].value.empty());
+      } else {
+        EXPECT_TRUE(steel[i].isNumber) << steel[i].value;
+        EXPECT_EQ(rows[i].value, steel[i].value);
+      }
+    }
+    ASSERT_EQ(analysis.curve.size(), steelAnalysis.curve.size());
+    for (std::size_t p = 0; p < analysis.curve.size(); ++p) {
+      ASSERT_EQ(analysis.curve[p].size(), steelAnalysis.curve[p].size());
+      for (std::size_t i = 0; i < analysis.curve[p].size(); ++i) {
+        const CurvePoint& point = analysis.curve[p][i];
+        ASSERT_TRUE(point.stiffness.has_value()) << point.diameter;
+        EXPECT_TRUE(SameBits(*point.stiffness, *steelAnalysis.curve[p][i].stiffness)) << point.diameter;
+        EXPECT_FALSE(point.stiffnessWithModulus.has_value()) << point.diameter;
+      }
+    }
   }
 }
 
@@ -278,7 +355,7 @@ TEST_F(DesignAnalysisTest, OptimalSpanMatchesBruteForce) {
     EXPECT_NEAR(static_cast<double>(span.value->ratio), static_cast<double>(span.value->span / nose.overhang), 1e-15);
     // l = 3a is never better than the optimum, and its compliance is the nose's.
     EXPECT_GE(span.value->excessPercent, 0);
-    EXPECT_NEAR(static_cast<double>(span.value->complianceAt3a / nose.complianceWithModulus), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(span.value->complianceAt3a / *nose.complianceWithModulus.value), 1.0, 1e-15);
   }
 }
 

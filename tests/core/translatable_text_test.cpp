@@ -20,6 +20,7 @@
 #include "analysis/analysis_rows.h"
 #include "analysis/analysis_texts.h"
 #include "analysis/design_analysis.h"
+#include "analysis/setting_refusal.h"
 #include "calculation/design_file.h"
 #include "calculation/design_file_texts.h"
 #include "calculation/run_design.h"
@@ -298,12 +299,10 @@ TEST_F(InEnglishTest, TheAnalysisHasNoRussianLeft) {
   EXPECT_NE(csv.find("\r\nStiffness versus diameter,J with bending from E at D = 80 mm (right),"), std::string::npos);
   EXPECT_NE(csv.find("\r\nBearings 10 % stiffer,ΔD with all bearings 10 % stiffer,"), std::string::npos);
 
-  try {
-    ParseAcceptedDiameter("20", -30);
-    ADD_FAILURE() << "accepted";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.Message(), "The accepted diameter must be greater than the bore diameter (30 mm)");
-  }
+  EXPECT_EQ(AcceptedDiameterRefusal("20", -30),
+            "The accepted diameter must be greater than the bore diameter (30 mm) and at most 1000 mm.");
+  EXPECT_EQ(AcceptedDiameterRefusal("105 мм", 0), "The accepted diameter “105 мм” is not a number. Example: 97,5.");
+  EXPECT_EQ(ElasticModulusRefusal("1E-4000"), "The elastic modulus E must be from 1 to 10000000 MPa.");
 }
 
 }  // namespace

@@ -328,48 +328,46 @@ TEST_F(AnalysisPageTest, TypedSettingsChangeTheFigures) {
   ExpectPageShows(RunAndAnalyse(kWithBore, {std::nullopt, kord::Extended{70000}}), ',');
 }
 
-// A refused setting shows the core's message as plain text beside its field
-// and empties the tables: no figure of an old value stays. Taken again, the
+// A refused setting shows why as plain text beside its field, in a sentence
+// that names the field, and empties the tables: no figure of an old value
+// stays, nor of a value outside the setting's range. Taken again, the
 // figures come back.
 TEST_F(AnalysisPageTest, RefusedSettingShowsItsMessageAndEmptiesTheTables) {
   const kord::DesignAnalysis analysis = RunAndAnalyse(kWithBore);  // bore 20 mm
   AnalysisPage& page = Page();
+  const QString outsideDiameter =
+      QStringLiteral("Принятый диаметр должен быть больше диаметра отверстия (20 мм) и не больше 1000 мм.");
+  const QString outsideModulus = QStringLiteral("Модуль упругости E должен быть от 1 до 10000000 МПа.");
   const struct {
     const char* what;
     bool accepted;  // which field
     const char* text;
-    const char* message;  // when the core's own
+    QString message;
   } cases[] = {
-      {"not a number", true, "abc", nullptr},
-      {"markup", true, "<b>5</b>", nullptr},
-      {"zero", true, "0", "Принятый диаметр должен быть больше 0"},
-      {"negative", true, "-5", "Принятый диаметр должен быть больше 0"},
-      {"within the bore", true, "15", "Принятый диаметр должен быть больше диаметра отверстия (20 мм)"},
-      {"the bore itself", true, "20", "Принятый диаметр должен быть больше диаметра отверстия (20 мм)"},
-      {"E zero", false, "0", "Модуль упругости должен быть больше 0"},
-      {"E negative", false, "-1", "Модуль упругости должен быть больше 0"},
-      {"E empty", false, "", nullptr},
+      {"not a number", true, "105 мм", QStringLiteral("Принятый диаметр «105 мм» — не число. Пример записи: 97,5.")},
+      {"markup", true, "<b>5</b>", QStringLiteral("Принятый диаметр «<b>5</b>» — не число. Пример записи: 97,5.")},
+      {"zero", true, "0", outsideDiameter},
+      {"negative", true, "-5", outsideDiameter},
+      {"within the bore", true, "15", outsideDiameter},
+      {"the bore itself", true, "20", outsideDiameter},
+      {"wider than the widest", true, "1000,5", outsideDiameter},
+      {"absurd", true, "1E300", outsideDiameter},
+      {"beyond the program's numbers", true, "1E5000", outsideDiameter},
+      {"E no number", false, "2.1E5", QStringLiteral("Модуль упругости E «2.1E5» — не число. Пример записи: 210000.")},
+      {"E empty", false, "", QStringLiteral("Модуль упругости E «» — не число. Пример записи: 210000.")},
+      {"E zero", false, "0", outsideModulus},
+      {"E negative", false, "-1", outsideModulus},
+      {"E below 1 MPa", false, "0,5", outsideModulus},
+      {"E just above 1E-4932", false, "1,1E-4932", outsideModulus},
+      {"E above 10^7 MPa", false, "1,5E7", outsideModulus},
+      {"E beyond the program's numbers", false, "1E5000", outsideModulus},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QLineEdit* field = c.accepted ? page.AcceptedField() : page.ModulusField();
     const QString old = field->text();
     field->setText(QString::fromUtf8(c.text));
-    std::string expected;
-    try {
-      if (c.accepted) {
-        kord::ParseAcceptedDiameter(c.text, 20);
-      } else {
-        kord::ParseElasticModulus(c.text);
-      }
-    } catch (const kord::Error& e) {
-      expected = e.Message();
-    }
-    ASSERT_FALSE(expected.empty()) << "the core takes it";
-    if (c.message) {
-      EXPECT_EQ(expected, c.message);
-    }
-    EXPECT_EQ((c.accepted ? page.AcceptedRefusal() : page.ModulusRefusal()).toStdString(), expected);
+    EXPECT_EQ(c.accepted ? page.AcceptedRefusal() : page.ModulusRefusal(), c.message);
     EXPECT_TRUE((c.accepted ? page.ModulusRefusal() : page.AcceptedRefusal()).isEmpty());
     const auto* label = page.findChild<QLabel*>(c.accepted ? QStringLiteral("AcceptedDiameterRefusal")
                                                            : QStringLiteral("ElasticModulusRefusal"));

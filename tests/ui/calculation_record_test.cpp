@@ -250,7 +250,7 @@ TEST_F(CalculationRecordTest, TheAnalysisIsRecordedWithThePagesSettings) {
   ClickRun();
   ASSERT_TRUE(f.LastCalculation().has_value());
   EXPECT_TRUE(f.LastCalculation()->analysis.empty());
-  EXPECT_EQ(f.LastCalculation()->analysisReason, "Модуль упругости E, МПа: Модуль упругости должен быть больше 0");
+  EXPECT_EQ(f.LastCalculation()->analysisReason, "Модуль упругости E должен быть от 1 до 10000000 МПа.");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "number/number_text.h"
 #include "support/scoped_language.h"
 #include "support/translation_file.h"
 #include "support/window_fixture.h"
@@ -197,6 +198,35 @@ TEST_F(EnglishWindowTest, NoTextIsLeftInRussian) {
 TEST_F(EnglishWindowTest, TheWindowsOwnBoxesAreInEnglish) {
   const QStringList cyrillic = Cyrillic(RefusalQuestionAndFailure());
   EXPECT_TRUE(cyrillic.isEmpty()) << Listed(cyrillic);
+}
+
+// «Анализ» refuses a setting in English, naming the field and saying why,
+// also before any run.
+TEST_F(EnglishWindowTest, TheAnalysisRefusesASettingInEnglish) {
+  TMavrenForm& f = Form();
+  f.PageControl1->setCurrentWidget(f.TabSheet6);
+  Settle();
+  AnalysisPage* page = f.AnalysisView();
+  ASSERT_NE(page, nullptr);
+  const QString example = QStringLiteral("97") + QLatin1Char(kord::DecimalSeparator) + QStringLiteral("5");
+  const struct {
+    bool accepted;  // which field
+    const char* text;
+    QString message;
+  } cases[] = {
+      {true, "105 mm", QStringLiteral("The accepted diameter “105 mm” is not a number. Example: %1.").arg(example)},
+      {true, "1E300", QStringLiteral("The accepted diameter must be greater than 0 and at most 1000 mm.")},
+      {false, "x", QStringLiteral("The elastic modulus E “x” is not a number. Example: 210000.")},
+      {false, "1E-4000", QStringLiteral("The elastic modulus E must be from 1 to 10000000 MPa.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QLineEdit* field = c.accepted ? page->AcceptedField() : page->ModulusField();
+    const QString old = field->text();
+    field->setText(QString::fromUtf8(c.text));
+    EXPECT_EQ(c.accepted ? page->AcceptedRefusal() : page->ModulusRefusal(), c.message);
+    field->setText(old);
+  }
 }
 
 // While a run is on, the command reads Stop, the status line gives the
