@@ -6,7 +6,6 @@
 #include "cli/analysis_options.h"
 #include "cli/cli_texts.h"
 #include "cli/stop_signals.h"
-#include "cli/tabulation_output.h"
 #include "model/solvers.h"
 #include "number/errors.h"
 #include "number/number_text.h"
@@ -25,15 +24,13 @@ class StopOnSignalProgress : public kord::SilentProgress {
   }
 };
 
-// The design's run, its table written when asked; a run without a diameter
-// tells why on standard error.
-kord::DesignOutcome RunAndTell(const kord::Design& design, const Options& options, kord::RunComparison comparison) {
-  if (options.tabulationFile) CheckTabulationTarget(*options.tabulationFile);
+// The design's run; a run without a diameter tells why on standard error.
+// Its table stays with the outcome: it is written after the results.
+kord::DesignOutcome RunAndTell(const kord::Design& design, kord::RunComparison comparison) {
   StopOnSignalProgress progress;
   const kord::DesignOutcome outcome =
       kord::RunDesign(design, kord::DesignSelections(design), progress,
                       kord::RunOptions{.tabulationFile = std::nullopt, .comparison = comparison});
-  if (options.tabulationFile && outcome.tabulation) WriteTabulation(*options.tabulationFile, *outcome.tabulation);
   // A failure as the error box shows it.
   if (outcome.ending == kord::RunEnding::kFailed) PrintMessage(kord::WithFullStop(outcome.message));
   if (outcome.ending == kord::RunEnding::kStopped || outcome.ending == kord::RunEnding::kNothingToDo) {
@@ -42,13 +39,17 @@ kord::DesignOutcome RunAndTell(const kord::Design& design, const Options& option
   return outcome;
 }
 
+std::optional<kord::Tabulation> AskedTabulation(const Options& options, const kord::DesignOutcome& outcome) {
+  return options.tabulationFile ? outcome.tabulation : std::nullopt;
+}
+
 }  // namespace
 
-int CalculateOne(const kord::Design& design, const Options& options, ResultWriter& writer) {
+Calculated CalculateOne(const kord::Design& design, const Options& options, ResultWriter& writer) {
   // Refused before the run, as every usage error is.
   const std::optional<kord::AnalysisSettings> settings =
       options.analysis ? std::optional(AnalysisSettingsOf(options, design)) : std::nullopt;
-  const kord::DesignOutcome outcome = RunAndTell(design, options, kord::RunComparison::kNever);
+  const kord::DesignOutcome outcome = RunAndTell(design, kord::RunComparison::kNever);
   const ResultRow row = RowOfRun(design, outcome);
   // A run without a diameter has nothing to analyse: its output is as
   // without the analysis.
@@ -58,18 +59,19 @@ int CalculateOne(const kord::Design& design, const Options& options, ResultWrite
     writer.Write(row);
   }
   writer.Finish();
-  return outcome.ending == kord::RunEnding::kCompleted ? kAllFoundStatus : kNotFoundStatus;
+  return {outcome.ending == kord::RunEnding::kCompleted ? kAllFoundStatus : kNotFoundStatus,
+          AskedTabulation(options, outcome)};
 }
 
-int CalculateComparison(const kord::Design& design, const Options& options, ResultWriter& writer) {
-  const kord::DesignOutcome outcome = RunAndTell(design, options, kord::RunComparison::kAfterTabulation);
+Calculated CalculateComparison(const kord::Design& design, const Options& options, ResultWriter& writer) {
+  const kord::DesignOutcome outcome = RunAndTell(design, kord::RunComparison::kAfterTabulation);
   bool allFound = outcome.ending == kord::RunEnding::kCompleted;
   for (const kord::ArrangementOutcome& pair : outcome.comparison) {
     writer.Write(RowOfPair(design, outcome, pair));
     allFound = allFound && pair.solved;
   }
   writer.Finish();
-  return allFound ? kAllFoundStatus : kNotFoundStatus;
+  return {allFound ? kAllFoundStatus : kNotFoundStatus, AskedTabulation(options, outcome)};
 }
 
 int CalculateSweep(const kord::Design& design, const StiffnessRange& range, ResultWriter& writer) {

@@ -72,6 +72,12 @@ inline std::string FromAfterTo(const std::string& from, const std::string& to) {
   return "--sweep-stiffness: начало " + from + " больше конца " + to + ".";
 }
 inline constexpr const char* kTooManyValues = "--sweep-stiffness: значений больше 10 000 000.";
+// Two values of a series that the results would write alike (FormatNumber:
+// 15 significant digits) would be two identical rows.
+inline std::string ValuesAlike(const std::string& step, const std::string& value) {
+  return "--sweep-stiffness: шаг " + step + " слишком мал для этих чисел: значения пишутся с 15 значащими цифрами, и " +
+         value + " получается дважды.";
+}
 inline std::string NotTogether(const std::string& first, const std::string& second) {
   return "параметры " + first + " и " + second + " нельзя задать вместе.";
 }
@@ -93,6 +99,15 @@ inline std::string DataFileNotRead(const std::string& path, const std::string& r
 inline std::string TabulationNotWritten(const std::string& path, const std::string& reason) {
   return "--tabulation: таблица невязки не записана в файл «" + path + "»: " + reason + ".";
 }
+// Why the table may not replace a file, after TabulationNotWritten's "...: ".
+// `fd` is 0, 1 or 2.
+inline std::string StandardStreamReason(int fd) {
+  if (fd == 0) return "это стандартный ввод программы";
+  if (fd == 1) return "это стандартный вывод программы";
+  return "это стандартный поток ошибок программы";
+}
+inline constexpr const char* kDescriptorNameReason = "это дескриптор открытого файла процесса, а не файл";
+inline std::string InputFileReason(const std::string& input) { return "это файл исходных данных «" + input + "»"; }
 inline std::string OutputNotWritten(const std::string& reason) {
   return "результат не записан в стандартный вывод: " + reason + ".";
 }
@@ -126,7 +141,9 @@ inline constexpr const char* kHelp = R"(Использование: kordmavren-c
                        расчет для каждой жесткости ОТ, ОТ+ШАГ, ... до ДО
                        (вместо --stiffness); без таблицы невязки и сравнения
   --tabulation FILE    записать таблицу невязки расчета в FILE в формате
-                       KordMavren.out (без этого параметра файлы не пишутся)
+                       KordMavren.out после результатов (без этого параметра
+                       файлы не пишутся); FILE не может быть стандартным
+                       потоком программы или файлом исходных данных
   --analysis           после результата — анализ расчета: принятый диаметр,
                        податливость по частям, изгиб по модулю упругости,
                        оптимальный пролет, подшипники на 10 % жестче,

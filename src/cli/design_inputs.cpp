@@ -7,6 +7,7 @@
 #include "cli/cli_texts.h"
 #include "cli/usage_error.h"
 #include "io/bearing_file.h"
+#include "io/cp1251_text.h"
 #include "io/io_error.h"
 #include "number/number_text.h"
 
@@ -16,9 +17,14 @@ namespace {
 
 namespace texts = kord::design_file_texts;
 
+// The lines as the window shows them: decoded from the file's code page,
+// so that a text that is no number is named in its messages as the window
+// names it, and every output is UTF-8. The numbers are ASCII either way.
 kord::BearingFileLines ReadDataFile(const std::string& path) {
   try {
-    return kord::ReadBearingFile(path);
+    kord::BearingFileLines lines = kord::ReadBearingFile(path);
+    for (std::string& line : lines) line = kord::Cp1251ToUtf8(line);
+    return lines;
   } catch (const kord::EInOutError& e) {
     // The reader refuses anything but a regular file alike: the kind says why.
     struct stat status;
@@ -48,10 +54,14 @@ DesignInputs ReadDesignInputs(const Options& options) {
     } catch (const kord::DesignFileError& e) {
       throw UsageError(e.Message());
     }
+    inputs.files.push_back(*options.designFile);
     if (!options.bore && !IsNumber(design.bore)) inputs.warnings.push_back(cli_texts::BoreNotANumber(design.bore));
   }
-  if (options.dataFile || !options.designFile)
-    design.bearings = ReadDataFile(options.dataFile.value_or(kord::kBearingFileName));
+  if (options.dataFile || !options.designFile) {
+    const std::string dataFile = options.dataFile.value_or(kord::kBearingFileName);
+    design.bearings = ReadDataFile(dataFile);
+    inputs.files.push_back(dataFile);
+  }
 
   if (options.stiffness) design.stiffness = *options.stiffness;
   if (options.precision) design.precision = *options.precision;

@@ -15,6 +15,8 @@ struct DesignInputs {
   // What the user should know before the results (a text the run will read
   // differently than it may look).
   std::vector<std::string> warnings;
+  // The files read, as named: the design file and the bearing data file.
+  std::vector<std::string> files;
 };
 
 // Raises UsageError when a file cannot be read or the stiffness (without a

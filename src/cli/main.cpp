@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "cli/result_writer.h"
 #include "cli/standard_output.h"
 #include "cli/stop_signals.h"
+#include "cli/tabulation_output.h"
 #include "cli/usage_error.h"
 #include "number/number_text.h"
 
@@ -21,20 +23,37 @@ namespace {
 
 int Calculate(const cli::Options& options, cli::StandardOutput& out) {
   const cli::DesignInputs inputs = cli::ReadDesignInputs(options);
+  if (options.tabulationFile) cli::CheckTabulationTarget(*options.tabulationFile, inputs.files);
   for (const std::string& warning : inputs.warnings) cli::PrintMessage(warning);
   const cli::Layout layout = options.sweep     ? cli::Layout::kSweep
                              : options.compare ? cli::Layout::kComparison
                                                : cli::Layout::kOne;
   const std::unique_ptr<cli::ResultWriter> writer = cli::MakeWriter(options.format, layout, out);
+  cli::Calculated calculated;
   switch (layout) {
     case cli::Layout::kSweep:
-      return cli::CalculateSweep(inputs.design, *options.sweep, *writer);
+      calculated.status = cli::CalculateSweep(inputs.design, *options.sweep, *writer);
+      break;
     case cli::Layout::kComparison:
-      return cli::CalculateComparison(inputs.design, options, *writer);
+      calculated = cli::CalculateComparison(inputs.design, options, *writer);
+      break;
     case cli::Layout::kOne:
+      calculated = cli::CalculateOne(inputs.design, options, *writer);
       break;
   }
-  return cli::CalculateOne(inputs.design, options, *writer);
+  // The results first, then the table: a table that cannot be written (a
+  // full disk, a missing folder) costs none of them, only the status. The
+  // table is written also when the results could not be.
+  std::optional<cli::OutputError> notOutput;
+  try {
+    out.Flush();
+  } catch (const cli::OutputError& e) {
+    notOutput = e;
+  }
+  const bool tabulated =
+      !calculated.tabulation || cli::WriteTabulation(*options.tabulationFile, *calculated.tabulation);
+  if (notOutput) throw *notOutput;
+  return tabulated ? calculated.status : cli::kUsageErrorStatus;
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -46,9 +65,7 @@ int Run(const std::vector<std::string>& arguments) {
     } else if (options.version) {
       out.Write(std::string(cli_texts::kProgram) + " " + KORD_VERSION + "\n");
     } else {
-      const int status = Calculate(options, out);
-      out.Flush();
-      return status;
+      return Calculate(options, out);
     }
     out.Flush();
     return 0;

@@ -13,6 +13,7 @@
 #include "cli/number_option.h"
 #include "cli/usage_error.h"
 #include "model/bearing_table.h"
+#include "number/number_text.h"
 
 namespace cli {
 
@@ -28,6 +29,22 @@ int ListIndex(const std::string& option, const std::string& value, const Names& 
   return static_cast<int>(std::distance(std::begin(names), found));
 }
 
+// The sweep writes each value as FormatNumber does, with 15 significant
+// digits, and runs what it wrote: two values written alike would be two
+// identical rows. The values rise, so only neighbours can be; a step of ten
+// units of the 15th digit of the largest value keeps every pair apart, and
+// only a smaller one needs the values looked at.
+void RefuseValuesAlike(const StiffnessRange& range, const std::string& stepText) {
+  const kord::Extended largest = std::max(std::fabs(range.from), std::fabs(range.Value(range.count - 1)));
+  if (range.step > largest * 1e-13L) return;
+  std::string previous = kord::FormatNumber(range.Value(0));
+  for (std::int64_t i = 1; i < range.count; ++i) {
+    std::string value = kord::FormatNumber(range.Value(i));
+    if (value == previous) throw UsageError(cli_texts::ValuesAlike(stepText, value));
+    previous = std::move(value);
+  }
+}
+
 StiffnessRange ParseRange(const std::string& value) {
   const std::size_t first = value.find(':');
   const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
@@ -38,13 +55,16 @@ StiffnessRange ParseRange(const std::string& value) {
   const std::string toText = value.substr(first + 1, second - first - 1);
   const kord::Extended from = NumberOptionValue("--sweep-stiffness", fromText);
   const kord::Extended to = NumberOptionValue("--sweep-stiffness", toText);
-  const kord::Extended step = NumberOptionValue("--sweep-stiffness", value.substr(second + 1));
+  const std::string stepText = value.substr(second + 1);
+  const kord::Extended step = NumberOptionValue("--sweep-stiffness", stepText);
   if (!(step > 0)) throw UsageError(cli_texts::kStepNotPositive);
   if (from > to) throw UsageError(cli_texts::FromAfterTo(fromText, toText));
   // The last index, taking TO when rounding left it a hair beyond reach.
   const kord::Extended last = std::floor((to - from) / step + 1e-9L);
   if (!(last < kMostSweepValues)) throw UsageError(cli_texts::kTooManyValues);
-  return {from, step, static_cast<std::int64_t>(last) + 1};
+  const StiffnessRange range{from, step, static_cast<std::int64_t>(last) + 1};
+  RefuseValuesAlike(range, stepText);
+  return range;
 }
 
 // What each option does with its value; a flag is called with none.

@@ -43,6 +43,10 @@ struct CalcRun {
   std::function<void(pid_t)> whileRunning = nullptr;
   // Where standard output goes instead of the outcome's `out`.
   std::string standardOutput = "";
+  // Whether standardOutput is added to, as `>>` does, rather than emptied.
+  bool appendOutput = false;
+  // Where standard input comes from instead of the suite's own.
+  std::string standardInput = "";
 };
 
 // Whether the program has installed its handler for `signal` (the caught
@@ -76,11 +80,15 @@ inline CalcOutcome RunCalc(const CalcRun& run) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     // Only async-signal-safe calls from here to exec.
-    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | (run.appendOutput ? O_APPEND : O_TRUNC), 0644);
     const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (outFd < 0 || errFd < 0 || ::dup2(outFd, STDOUT_FILENO) < 0 || ::dup2(errFd, STDERR_FILENO) < 0 ||
         ::chdir(run.folder.c_str()) != 0) {
       ::_exit(127);
+    }
+    if (!run.standardInput.empty()) {
+      const int inFd = ::open(run.standardInput.c_str(), O_RDONLY);
+      if (inFd < 0 || ::dup2(inFd, STDIN_FILENO) < 0) ::_exit(127);
     }
     constexpr uid_t kNobody = 65534;
     if (run.asNobody && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(127);

@@ -125,7 +125,8 @@ TEST(CalcRuns, TheComparisonListsTheTwelvePairs) {
 }
 
 // Each value of a sweep is the single run with that stiffness; the last is
-// TO when FROM + i*STEP reaches it within rounding.
+// TO when FROM + i*STEP reaches it within rounding. Values that would be
+// written alike are refused (usage_errors_test.cpp).
 TEST(CalcRuns, TheSweepsValuesAreSingleRuns) {
   const DataFolder folder;
   const CalcOutcome swept =
@@ -152,6 +153,8 @@ TEST(CalcRuns, TheSweepsValuesAreSingleRuns) {
       {"1:2:0.25", {"1", "1.25", "1.5", "1.75", "2"}},
       {"1:1.99:0.25", {"1", "1.25", "1.5", "1.75"}},
       {"5:5:1", {"5"}},
+      // A step of one unit in the 15th significant digit: each value its own.
+      {"1E15:1.00000000000003E15:10", {"1E15", "1.00000000000001E15", "1.00000000000002E15", "1.00000000000003E15"}},
   };
   for (const auto& r : ranges) {
     SCOPED_TRACE(r.range);

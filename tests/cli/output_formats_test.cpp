@@ -13,6 +13,7 @@
 #include "calc_process.h"
 #include "calculation/design_file.h"
 #include "csv_records.h"
+#include "io/utf8_text.h"
 #include "model/bearing_table.h"
 #include "number/number_text.h"
 #include "reference_run.h"
@@ -129,7 +130,7 @@ TEST(CalcFormats, JsonReadsBackWithTheWindowsDigits) {
 }
 
 // Runs without a diameter: null where there is nothing, the reason as the
-// error; a bearing text that is no UTF-8 still makes valid JSON.
+// error; a bearing text in code page 1251 as the window shows it.
 TEST(CalcFormats, JsonOfRunsWithoutADiameter) {
   const DataFolder folder;
   Design notANumber = ShippedDesign("abc", "0.01");
@@ -150,8 +151,7 @@ TEST(CalcFormats, JsonOfRunsWithoutADiameter) {
       {{"--stiffness", "0", "--precision", "0.1"}, nullptr, "Заданная жесткость равна 0: рассчитывать нечего"},
       {{"--stiffness", "100", "--precision", "0.1", "--data", "odd.con"},
        nullptr,
-       "'2\xEF\xBF\xBD"
-       "5' is not a valid floating point value"},
+       "'2я5' is not a valid floating point value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.arguments));
@@ -164,6 +164,56 @@ TEST(CalcFormats, JsonOfRunsWithoutADiameter) {
     EXPECT_TRUE(object["diameter"].is_null());
     EXPECT_EQ(object["iterations"], c.iterations);
     EXPECT_EQ(object["error"], c.error);
+  }
+}
+
+// The bearing data file is text in code page 1251, as the window reads and
+// writes it: a text in it that is no number is named as the window names it
+// («'абв 60' is not a valid floating point value.»), in UTF-8 in every
+// format and on standard error, and so is a line behind a UTF-8 byte order
+// mark, whose three bytes are characters of the code page too.
+TEST(CalcFormats, BearingTextsInCodePage1251AreUtf8Everywhere) {
+  const DataFolder folder;
+  const struct {
+    std::string line;
+    std::string shown;  // as the window's grid and error box show it
+  } cases[] = {
+      {"\xE0\xE1\xE2 60", "абв 60"},
+      {"\xEF\xBB\xBF"
+       "25",
+       "п»ї25"},
+      {"2\xFF"
+       "5",
+       "2я5"},
+      {"\xA8\xB8\xB9\x88\x96", "Ёё№€–"},
+      {"\x98", "\u0098"},  // the one byte the code page leaves undefined stands for itself
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    WriteBytes(folder.File("odd.con"), c.line + "\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n");
+    const std::string message = "'" + c.shown + "' is not a valid floating point value";
+    const std::vector<std::string> run = {"--stiffness", "100", "--precision", "0.1", "--data", "odd.con"};
+    for (const char* format : {"text", "csv", "json"}) {
+      SCOPED_TRACE(format);
+      std::vector<std::string> arguments = run;
+      arguments.insert(arguments.end(), {"--format", format});
+      const CalcOutcome outcome = RunCalcIn(folder.Path(), arguments);
+      EXPECT_EQ(outcome.status, 1);
+      EXPECT_EQ(outcome.err, "kordmavren-calc: " + message + ".\n");
+      EXPECT_EQ(FirstInvalidUtf8(outcome.out), std::string::npos) << outcome.out;
+      EXPECT_EQ(FirstInvalidUtf8(outcome.err), std::string::npos) << outcome.err;
+      if (format == std::string("text")) {
+        EXPECT_EQ(outcome.out, "");
+      } else if (format == std::string("csv")) {
+        const std::vector<Record> records = ParseCsv(outcome.out);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[1].back(), message);
+      } else {
+        nlohmann::json object;
+        ASSERT_NO_THROW(object = nlohmann::json::parse(outcome.out)) << outcome.out;
+        EXPECT_EQ(object["error"], message);
+      }
+    }
   }
 }
 

@@ -96,6 +96,17 @@ TEST(CalcUsage, EveryKindOfUsageErrorIsOneMessageAndStatus2) {
       {{"--sweep-stiffness", "150:60:10", "--precision", "1"}, "--sweep-stiffness: начало 150 больше конца 60."},
       {{"--sweep-stiffness", "0:1E7:1", "--precision", "1"}, "--sweep-stiffness: значений больше 10 000 000."},
       {{"--sweep-stiffness", "0:1E9:1E-4000", "--precision", "1"}, "--sweep-stiffness: значений больше 10 000 000."},
+      // Values the results would write alike, with 15 significant digits:
+      // from the first, or once the series reaches a longer number.
+      {{"--sweep-stiffness", "1E15:1.000000000000001E15:0.1", "--precision", "1"},
+       "--sweep-stiffness: шаг 0.1 слишком мал для этих чисел: значения пишутся с 15 значащими цифрами, и 1E15 "
+       "получается дважды."},
+      {{"--sweep-stiffness", "0.3:0.3000000000000003:1E-16", "--precision", "1"},
+       "--sweep-stiffness: шаг 1E-16 слишком мал для этих чисел: значения пишутся с 15 значащими цифрами, и 0.3 "
+       "получается дважды."},
+      {{"--sweep-stiffness", "99.9999999999998:100.000000000001:1E-13", "--precision", "1"},
+       "--sweep-stiffness: шаг 1E-13 слишком мал для этих чисел: значения пишутся с 15 значащими цифрами, и 100 "
+       "получается дважды."},
       {with({"--sweep-stiffness", "60:150:10"}), "параметры --stiffness и --sweep-stiffness нельзя задать вместе."},
       {{"--compare", "--sweep-stiffness", "60:150:10", "--precision", "1"},
        "параметры --compare и --sweep-stiffness нельзя задать вместе."},
@@ -149,13 +160,11 @@ TEST(CalcUsage, EveryKindOfUsageErrorIsOneMessageAndStatus2) {
       {{"garbage.kordmavren"}, DesignFileMessage(folder.Path(), "garbage.kordmavren")},
       {{"--", "--help"}, DesignFileMessage(folder.Path(), "--help")},
       // The tabulation file, refused before the run when its name is taken
-      // by what is no file, and after it when it cannot be written.
+      // by what is no file (tabulation_target_test.cpp has the rest).
       {with({"--tabulation", "folder"}),
        "--tabulation: таблица невязки не записана в файл «folder»: это папка, а не файл."},
       {with({"--tabulation", "pipe"}),
        "--tabulation: таблица невязки не записана в файл «pipe»: это канал (FIFO), а не файл."},
-      {with({"--tabulation", "missing/t.out"}),
-       "--tabulation: таблица невязки не записана в файл «missing/t.out»: файл не найден."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Joined(c.arguments));

@@ -1,4 +1,5 @@
-// The data file's code page: every kind of byte decodes as Windows decodes it.
+// The data file's code page: every kind of byte decodes as Windows decodes it,
+// in the window and in the core's decoder of the command line alike.
 
 #include "ui/cp1251_text.h"
 
@@ -6,6 +7,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include "io/cp1251_text.h"
 
 namespace {
 
@@ -28,6 +31,17 @@ TEST(Cp1251Text, DecodesAsWindowsCodePage1251) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(DecodeCp1251(QByteArray(c.bytes)), QString::fromUtf16(c.text));
   }
+}
+
+// kordmavren-calc names the data file's texts as the window shows them.
+TEST(Cp1251Text, TheCoreDecodesEveryByteAsTheWindowDoes) {
+  QByteArray all;
+  for (int byte = 0; byte < 256; ++byte) {
+    const QByteArray one(1, static_cast<char>(byte));
+    all += one;
+    EXPECT_EQ(QString::fromStdString(kord::Cp1251ToUtf8(one.toStdString())), DecodeCp1251(one)) << byte;
+  }
+  EXPECT_EQ(QString::fromStdString(kord::Cp1251ToUtf8(all.toStdString())), DecodeCp1251(all));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct CalcAnswer {
   std::string standardError;
 };
 
-CalcAnswer RunCalc(const QString& designPath, const QString& folder) {
+CalcAnswer RunCalc(const QStringList& arguments, const QString& folder) {
   QProcess calc;
   calc.setWorkingDirectory(folder);
   // The texts below hold no decimal separator: the C locale reads them as
@@ -37,7 +37,8 @@ CalcAnswer RunCalc(const QString& designPath, const QString& folder) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
   calc.setProcessEnvironment(env);
-  calc.start(QStringLiteral(KORD_CALC_PROGRAM), {designPath, QStringLiteral("--format"), QStringLiteral("json")});
+  calc.start(QStringLiteral(KORD_CALC_PROGRAM),
+             arguments + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
   CalcAnswer answer;
   if (!calc.waitForFinished(30000)) {
     ADD_FAILURE() << "kordmavren-calc did not end";
@@ -92,7 +93,7 @@ TEST_F(WindowAndCommandLineTest, ADesignGivesTheSameTextsInBoth) {
     } else {
       ClickRun();
     }
-    const CalcAnswer calc = RunCalc(QString::fromStdString(path), QString::fromStdString(folder_.Path().string()));
+    const CalcAnswer calc = RunCalc({QString::fromStdString(path)}, QString::fromStdString(folder_.Path().string()));
     ASSERT_FALSE(calc.result.is_discarded()) << calc.standardError;
     EXPECT_EQ(calc.status, c.fails ? 1 : 0) << calc.standardError;
     if (c.fails) {
@@ -111,5 +112,36 @@ TEST_F(WindowAndCommandLineTest, ADesignGivesTheSameTextsInBoth) {
     }
   }
 }
+
+// A data file in the window's code page, its first line no number: the
+// window's error box and the command line name it alike, in UTF-8.
+struct DataLine {
+  const char* bytes;
+  const char* shown;  // as the window's grid shows it
+};
+
+class Cp1251DataFileTest : public WindowTest, public ::testing::WithParamInterface<DataLine> {
+  std::string DataFile() const override {
+    return std::string(GetParam().bytes) + "\r\n45\r\n60\r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n";
+  }
+};
+
+TEST_P(Cp1251DataFileTest, ATextThatIsNoNumberIsNamedAlike) {
+  SetInputs(Form(), QStringLiteral("100"), QStringLiteral("0,01"));
+  const std::string windowError = RunExpectingErrorBox().text.toStdString();
+  EXPECT_EQ(windowError, "'" + std::string(GetParam().shown) + "' is not a valid floating point value.");
+  const CalcAnswer calc = RunCalc(
+      {QStringLiteral("--stiffness"), QStringLiteral("100"), QStringLiteral("--precision"), QStringLiteral("0.01")},
+      QString::fromStdString(folder_.Path().string()));
+  EXPECT_EQ(calc.status, 1);
+  EXPECT_EQ(calc.standardError, "kordmavren-calc: " + windowError + "\n");
+  EXPECT_EQ(kord::WithFullStop(calc.result.value("error", std::string())), windowError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Cp1251DataFileTest,
+                         ::testing::Values(DataLine{"\xE0\xE1\xE2 60", "абв 60"},
+                                           DataLine{"\xEF\xBB\xBF"
+                                                    "25",
+                                                    "п»ї25"}));  // a UTF-8 byte order mark
 
 }  // namespace
