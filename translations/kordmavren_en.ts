@@ -676,6 +676,50 @@
         <source>значения ключа «%1» нет в списке; допустимы %2</source>
         <translation>the value of key “%1” is not in the list; allowed are %2</translation>
     </message>
+    <message>
+        <source>символические ссылки в пути образуют петлю</source>
+        <translation>the symbolic links in the path form a loop</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>часть пути — не папка</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>файл или поток закрыт</source>
+        <translation>the file or stream is closed</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>файл больше, чем позволяет система</source>
+        <translation>the file is larger than the system allows</translation>
+    </message>
+    <message>
+        <source>ошибка чтения или записи на устройстве</source>
+        <translation>the device failed to read or write</translation>
+    </message>
+    <message>
+        <source>нулевой байт в строке %1, столбце %2</source>
+        <translation>a NUL byte on line %1, column %2</translation>
+    </message>
+    <message>
+        <source>в тексте ключа «%1» есть нулевой символ (\u0000)</source>
+        <translation>the text of the key “%1” holds a NUL character (\u0000)</translation>
+    </message>
+    <message>
+        <source>текст ключа «%1» длиннее %2 символов</source>
+        <translation>the text of the key “%1” is longer than %2 characters</translation>
+    </message>
 </context>
 <context>
     <name>kord::solver</name>
@@ -1145,6 +1189,30 @@ which holds the bearing data KordMavren.con and the residual table KordMavren.ou
     <message>
         <source>Список параметров: --help</source>
         <translation>List of options: --help</translation>
+    </message>
+    <message>
+        <source>Данные подшипников не сохранены в файл «%1»: %2</source>
+        <translation>The bearing data was not saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» уже существует. Заменить его?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Отчет не сохранен в файл «%1»: %2</source>
+        <translation>The report was not saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1» — это папка. Выберите другое имя файла</source>
+        <translation>“%1” is a folder. Choose another file name</translation>
+    </message>
+    <message>
+        <source>Файл проекта «%1» изменен другой программой после открытия. Заменить его проектом из окна или загрузить проект из файла?</source>
+        <translation>The design file “%1” was changed by another program after it was opened. Replace it with the design in the window, or load the design from the file?</translation>
+    </message>
+    <message>
+        <source>Файла проекта «%1» больше нет: его удалили или переименовали после открытия. Создать его заново с проектом из окна?</source>
+        <translation>The design file “%1” is gone: it was removed or renamed after it was opened. Make it again with the design in the window?</translation>
     </message>
 </context>
 </TS>

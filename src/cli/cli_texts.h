@@ -47,6 +47,12 @@ inline std::string BoreNotANumber(const std::string& bore) {
   return "диаметр отверстия «" + bore + "» из проекта не число: расчет ведется без отверстия, как в окне.";
 }
 
+// A number text of a design file that is no number with a point or a
+// comma; `key` as the file names it («bearings.type2[0]»).
+inline std::string DesignTextNotANumber(const std::string& key, const std::string& value) {
+  return "значение ключа «" + key + "» из проекта «" + value + "» не число ни с точкой, ни с запятой.";
+}
+
 // Usage errors. `option` is the option as the user names it ("--rear").
 inline std::string UnknownOption(const std::string& typed) { return "неизвестный параметр «" + typed + "»."; }
 inline std::string ExtraArgument(const std::string& typed) {

@@ -56,6 +56,21 @@ DesignInputs ReadDesignInputs(const Options& options) {
     }
     inputs.files.push_back(*options.designFile);
     if (!options.bore && !IsNumber(design.bore)) inputs.warnings.push_back(cli_texts::BoreNotANumber(design.bore));
+    // A number of the design that the run will refuse is named by its key
+    // first, since the run's own message names no key; the run still gives
+    // its row, as scripts expect. One the command line replaces is never
+    // read.
+    const auto checkNumber = [&](const std::string& text, const std::string& key) {
+      if (!text.empty() && !IsNumber(text)) inputs.warnings.push_back(cli_texts::DesignTextNotANumber(key, text));
+    };
+    if (!options.stiffness && !options.sweep) checkNumber(design.stiffness, "stiffness");
+    if (!options.precision) checkNumber(design.precision, "precision");
+    if (!options.dataFile) {
+      for (std::size_t i = 0; i < design.bearings.size(); ++i) {
+        checkNumber(design.bearings[i],
+                    "bearings.type" + std::to_string(i / 3 + 1) + "[" + std::to_string(i % 3) + "]");
+      }
+    }
   }
   if (options.dataFile || !options.designFile) {
     const std::string dataFile = options.dataFile.value_or(kord::kBearingFileName);

@@ -86,7 +86,8 @@ TEST(CalcFormats, CsvQuotesQuotesAndLineEnds) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.err,
             "kordmavren-calc: диаметр отверстия «2\n0» из проекта не число: расчет ведется без отверстия, как в "
-            "окне.\nkordmavren-calc: '1\"00' is not a valid floating point value.\n");
+            "окне.\nkordmavren-calc: значение ключа «stiffness» из проекта «1\"00» не число ни с точкой, ни с "
+            "запятой.\nkordmavren-calc: '1\"00' is not a valid floating point value.\n");
   const std::vector<Record> records = ParseCsv(outcome.out);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[1], (Record{"1\"00", "0.01", "3", "3", "2\n0", "lagrange", "bisection", "", "",

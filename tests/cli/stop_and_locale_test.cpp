@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc_process.h"
+#include "calculation/design_file.h"
 #include "comma_locale.h"
 #include "number/number_text.h"
 #include "reference_run.h"
@@ -124,6 +125,59 @@ TEST(CalcLocale, TheCommaLocaleTakesAPointAndShowsItsComma) {
   DecimalSeparator = ',';
   RunDesign(design, folder.File("reference.out"));
   EXPECT_EQ(ReadBytes(folder.File("table.out")), ReadBytes(folder.File("reference.out")));
+}
+
+// A design file saved under either separator calculates the same under
+// either locale; a number of the design that is none either way is named by
+// its key, as an option's is by the option.
+TEST(CalcLocale, ADesignFileCalculatesTheSameUnderEitherSeparator) {
+  const TempFolder locales;
+  const std::optional<std::vector<std::string>> comma = CommaLocale(locales);
+  if (!comma) GTEST_SKIP() << "no ru_RU.UTF-8 locale, and localedef could not make one";
+  const std::vector<std::string> point = {"LC_ALL=C.UTF-8"};
+
+  const DataFolder folder;
+  const auto write = [&](const char* name, const std::string& precision, const std::string& bore,
+                         const std::string& bearing) {
+    DesignDocument document;
+    document.design = ShippedDesign("100", precision);
+    document.design.bore = bore;
+    document.design.bearings[4] = bearing;
+    WriteDesignFile(folder.File(name), document);
+  };
+  write("comma.kordmavren", "0,0001", "20,5", "110,5");
+  write("point.kordmavren", "0.0001", "20.5", "110.5");
+  write("odd.kordmavren", "0,0001", "20,5", "1l0");
+
+  const auto csv = [&](const std::vector<std::string>& settings, const char* name) {
+    return RunCalc({.arguments = {name, "--format", "csv"}, .folder = folder.Path(), .settings = settings});
+  };
+  const CalcOutcome reference = csv(point, "point.kordmavren");
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  EXPECT_NE(reference.out.find(",20.5,lagrange,"), std::string::npos) << reference.out;
+  for (const auto& [settings, name] : {std::pair{point, "comma.kordmavren"}, std::pair{*comma, "point.kordmavren"},
+                                       std::pair{*comma, "comma.kordmavren"}}) {
+    SCOPED_TRACE(name);
+    const CalcOutcome outcome = csv(settings, name);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, reference.out);
+  }
+
+  // The run refuses it with its own message, which names no key: the key
+  // is named first.
+  for (const auto& settings : {point, *comma}) {
+    const CalcOutcome refused = csv(settings, "odd.kordmavren");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "kordmavren-calc: значение ключа «bearings.type2[1]» из проекта «1l0» не число ни с точкой, ни с "
+              "запятой.\nkordmavren-calc: '1l0' is not a valid floating point value.\n");
+    EXPECT_NE(refused.out.find("'1l0' is not a valid floating point value"), std::string::npos) << refused.out;
+  }
+  // A bearing value the data file replaces is never read.
+  const CalcOutcome replaced =
+      RunCalc({.arguments = {"odd.kordmavren", "--data", "KordMavren.con"}, .folder = folder.Path()});
+  EXPECT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_EQ(replaced.err, "");
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST(CalcTabulationTarget, ATableThatCannotBeWrittenCostsNoneOfTheResults) {
     std::string reason;
   } cases[] = {
       {kInputs, "missing/t.out", "файл не найден"},
-      {kInputs, "KordMavren.con/t.out", "недопустимое имя файла"},
+      {kInputs, "KordMavren.con/t.out", "часть пути — не папка"},
       {kInputs, "read-only/t.out", "нет доступа к файлу"},
       {With(kInputs, {"--format", "csv"}), "missing/t.out", "файл не найден"},
       {With(kInputs, {"--format", "json"}), "missing/t.out", "файл не найден"},
