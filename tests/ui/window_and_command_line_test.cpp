@@ -101,7 +101,10 @@ TEST_F(WindowAndCommandLineTest, ADesignGivesTheSameTextsInBoth) {
       // The JSON holds the message itself; the box and standard error end it
       // with a full stop.
       EXPECT_EQ(kord::WithFullStop(calc.result.value("error", std::string())), windowError.toStdString());
-      EXPECT_EQ(calc.standardError, "kordmavren-calc: " + windowError.toStdString() + "\n");
+      // The command line may name a design's key first, which the window's
+      // field shows.
+      EXPECT_TRUE(calc.standardError.ends_with("kordmavren-calc: " + windowError.toStdString() + "\n"))
+          << calc.standardError;
       EXPECT_TRUE(calc.result["diameter"].is_null());
     } else {
       ASSERT_FALSE(f.Edit3->text().isEmpty());
