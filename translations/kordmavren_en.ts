@@ -531,6 +531,13 @@
     </message>
 </context>
 <context>
+    <name>kord::data_file</name>
+    <message>
+        <source>файл больше 1 МБ, файлы данных подшипников не бывают такими большими</source>
+        <translation>the file is larger than 1 MB; bearing data files are never that large</translation>
+    </message>
+</context>
+<context>
     <name>kord::design_file</name>
     <message>
         <source>«%1»</source>
@@ -667,6 +674,10 @@
     <message>
         <source>значения ключа «%1» нет в списке; допустимы %2</source>
         <translation>the value of key “%1” is not in the list; allowed are %2</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>not enough memory</translation>
     </message>
 </context>
 <context>
