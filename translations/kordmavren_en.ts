@@ -1149,5 +1149,13 @@ which holds the bearing data KordMavren.con and the residual table KordMavren.ou
         <source>Список параметров: --help</source>
         <translation>List of options: --help</translation>
     </message>
+    <message>
+        <source>Настройки не сохранены в файл «%1»: %2</source>
+        <translation>Settings not saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>файл больше 1 МБ, файлы настроек не бывают такими большими</source>
+        <translation>the file is larger than 1 MB; settings files are never that large</translation>
+    </message>
 </context>
 </TS>

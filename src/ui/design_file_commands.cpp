@@ -138,8 +138,9 @@ void DesignFileCommands::OpenFile(const QString& path, bool ask) {
   if (ask) {
     // A vanished file asks nothing: there is nothing to open.
     if (!QFileInfo::exists(path)) {
-      recent_->Remove(path);
+      const QString notSaved = recent_->Remove(path);
       ShowErrorBox(window_.window, ui_texts::kRecentFileGone.arg(QDir::toNativeSeparators(path)));
+      if (!notSaved.isEmpty()) ShowStatusNotice(window_.window, notSaved);
       return;
     }
     if (!MaybeSave()) return;
@@ -151,8 +152,9 @@ void DesignFileCommands::OpenFile(const QString& path, bool ask) {
     bearings_.ShowValues(BearingTexts(document.design.bearings));
     filePath_ = QFileInfo(path).absoluteFilePath();
     savedDesign_ = window_.currentDesign();
-    recent_->Add(filePath_);
+    const QString notSaved = recent_->Add(filePath_);
     ShowTitle();
+    if (!notSaved.isEmpty()) ShowStatusNotice(window_.window, notSaved);
   });
 }
 
@@ -187,8 +189,10 @@ bool DesignFileCommands::SaveTo(const QString& path) {
   if (!saved) return false;
   filePath_ = QFileInfo(path).absoluteFilePath();
   savedDesign_ = document.design;
-  recent_->Add(filePath_);
+  const QString notSaved = recent_->Add(filePath_);
   ShowTitle();
-  ShowStatusNotice(window_.window, ui_texts::kDesignSavedNotice.arg(QDir::toNativeSeparators(filePath_)));
+  // The design is saved whatever became of the recent files: the notice says both.
+  const QString notice = ui_texts::kDesignSavedNotice.arg(QDir::toNativeSeparators(filePath_));
+  ShowStatusNotice(window_.window, notSaved.isEmpty() ? notice : notice + QStringLiteral(". ") + notSaved);
   return true;
 }

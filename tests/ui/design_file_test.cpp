@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>

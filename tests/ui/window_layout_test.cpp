@@ -6,7 +6,6 @@
 // tables take the room it grows by, and it opens again as it was closed.
 
 #include <QApplication>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -21,6 +20,7 @@
 #include "analysis/analysis_rows.h"
 #include "support/colour_scheme.h"
 #include "support/scoped_language.h"
+#include "support/settings_file.h"
 #include "support/text_fit.h"
 #include "support/window_fixture.h"
 #include "ui/AboutUnit.h"
@@ -202,7 +202,7 @@ class WindowPlaceTest : public WindowTest {
   void TearDown() override {
     second_.reset();
     MavrenForm = form_.get();
-    QSettings().remove(kPlaceGroup);
+    ClearSettings();
     WindowTest::TearDown();
   }
 
@@ -256,10 +256,8 @@ TEST_F(WindowPlaceTest, UnusablePlaceFallsBackToTheFirstPageOnTheScreen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QSettings settings;
-    settings.setValue(kPlaceGroup + QStringLiteral("/Geometry"), c.geometry);
-    settings.setValue(kPlaceGroup + QStringLiteral("/Page"), c.page);
-    settings.sync();
+    SetSetting(kPlaceGroup + QStringLiteral("/Geometry"), c.geometry);
+    SetSetting(kPlaceGroup + QStringLiteral("/Page"), c.page);
     TMavrenForm& again = Reopen();
     EXPECT_EQ(again.PageControl1->currentWidget(), again.TabSheet1);
     EXPECT_EQ(again.size(), c.size);
