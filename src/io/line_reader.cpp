@@ -16,14 +16,14 @@ constexpr char kCR = 13;
 constexpr char kLF = 10;
 constexpr char kCtrlZ = 26;
 
-// The refusal of a file over the limit, in the program's words.
-EInOutError TooLarge() {
+}  // namespace
+
+EInOutError DataFileTooLarge() {
   constexpr const char* kContext = "kord::data_file";
   constexpr const char* kText =
       KORD_TEXT("kord::data_file", "файл больше 1 МБ, файлы данных подшипников не бывают такими большими");
   return EInOutError(EFBIG, TranslatedText(kContext, kText));
 }
-}  // namespace
 
 LineReader::LineReader(const std::string& path)
     : buffer_(std::make_unique_for_overwrite<char[]>(kLineReaderBufferSize)), fd_(OpenWithoutWaiting(path, O_RDONLY)) {
@@ -42,7 +42,7 @@ LineReader::LineReader(const std::string& path)
   }
   if (static_cast<std::uintmax_t>(status.st_size) > kDataFileSizeLimit) {
     ::close(fd_);
-    throw TooLarge();
+    throw DataFileTooLarge();
   }
   stamp_ = StampFromStatus(status);
 }
@@ -58,7 +58,7 @@ void LineReader::Refill() {
   // The size at the open may no longer hold: a file that grows while it is
   // read (a log written to) meets the same limit.
   total_ += static_cast<std::uintmax_t>(n);
-  if (total_ > kDataFileSizeLimit) throw TooLarge();
+  if (total_ > kDataFileSizeLimit) throw DataFileTooLarge();
   pos_ = 0;
   size_ = static_cast<std::size_t>(n);
   if (n == 0) ended_ = true;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "io/file_stamp.h"
+#include "io/io_error.h"
 
 namespace kord {
 
@@ -20,6 +21,10 @@ inline constexpr std::size_t kLineReaderBufferSize = 64 * 1024;
 // file (a log, a sparse file of a terabyte) is refused before a byte of it is
 // read, rather than read for minutes into memory it may not fit.
 inline constexpr std::uintmax_t kDataFileSizeLimit = 1024 * 1024;
+
+// The refusal of a data file over the limit (code EFBIG), in the program's
+// words.
+EInOutError DataFileTooLarge();
 
 class LineReader {
  public:
