@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -24,6 +23,7 @@
 #include "ui/MainUnit.h"
 #include "ui/analysis_page.h"
 #include "ui/design_file_dialog.h"
+#include "ui/program_settings.h"
 #include "ui/save_file_dialog.h"
 #include "ui/string_grid.h"
 #include "ui/window_language.h"
@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
   InstallTranslations(english ? UiLanguage::kEnglish : UiLanguage::kRussian);
   // The settings (recent files, size, page) are the run's own, not the user's.
   const QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  KeepSettingsIn(settings.path());
   kord::DecimalSeparator = english ? '.' : ',';
 
   TMavrenForm form;

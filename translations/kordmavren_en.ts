@@ -539,6 +539,13 @@
     </message>
 </context>
 <context>
+    <name>kord::data_file</name>
+    <message>
+        <source>файл больше 1 МБ, файлы данных подшипников не бывают такими большими</source>
+        <translation>the file is larger than 1 MB; bearing data files are never that large</translation>
+    </message>
+</context>
+<context>
     <name>kord::design_file</name>
     <message>
         <source>«%1»</source>
@@ -1213,6 +1220,14 @@ which holds the bearing data KordMavren.con and the residual table KordMavren.ou
     <message>
         <source>Файла проекта «%1» больше нет: его удалили или переименовали после открытия. Создать его заново с проектом из окна?</source>
         <translation>The design file “%1” is gone: it was removed or renamed after it was opened. Make it again with the design in the window?</translation>
+    </message>
+    <message>
+        <source>Настройки не сохранены в файл «%1»: %2</source>
+        <translation>Settings not saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>файл больше 1 МБ, файлы настроек не бывают такими большими</source>
+        <translation>the file is larger than 1 MB; settings files are never that large</translation>
     </message>
 </context>
 </TS>

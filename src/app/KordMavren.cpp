@@ -31,8 +31,9 @@ int main(int argc, char* argv[]) {
   // program and taking everything typed into the window with it.
   std::signal(SIGPIPE, SIG_IGN);
   const QString callerFolder = TakeCallerFolder();
+  // The name --version gives; the settings file (ui/program_settings.h) is
+  // ~/.config/KordMavren/KordMavren.conf whatever the names.
   QCoreApplication::setApplicationName(QStringLiteral("KordMavren"));
-  // The settings (the recent files) live in ~/.config/KordMavren/.
   QCoreApplication::setOrganizationName(QStringLiteral("KordMavren"));
   QCoreApplication::setApplicationVersion(QStringLiteral(KORD_VERSION));
   const QStringList arguments = ArgumentsOf(argc, argv);

@@ -63,10 +63,10 @@ inline std::string ReasonOf(const EInOutError& error) {
     case EIO:
       return Translated(KORD_TEXT("kord::design_file", "ошибка чтения или записи на устройстве"));
   }
-  // An errno without a code of its own keeps its number, which may equal
-  // one of the codes (EIO is 5); then the message is not the code's.
-  if (error.Message() == InOutErrorMessage(error.ErrorCode())) {
-    switch (error.ErrorCode()) {
+  const int code = error.ErrorCode();
+  const std::string number = std::to_string(code);
+  if (error.Message() == InOutErrorMessage(code)) {
+    switch (code) {
       case 2:
         return Translated(KORD_TEXT("kord::design_file", "файл не найден"));
       case 3:
@@ -75,11 +75,18 @@ inline std::string ReasonOf(const EInOutError& error) {
         return Translated(KORD_TEXT("kord::design_file", "открыто слишком много файлов"));
       case 5:
         return Translated(KORD_TEXT("kord::design_file", "нет доступа к файлу"));
+      case 8:
+        return Translated(KORD_TEXT("kord::design_file", "не хватает памяти"));
       case 101:
         return Translated(KORD_TEXT("kord::design_file", "на диске нет места"));
     }
+  } else if (error.Message() != "I/O error " + number) {
+    // Neither the code's message nor that of an errno without a code of its
+    // own, which keeps its number (EIO is 5): the reader's own words (a data
+    // file too large).
+    return error.Message();
   }
-  return Translated(KORD_TEXT("kord::design_file", "ошибка ввода-вывода %1"), std::to_string(error.ErrorCode()));
+  return Translated(KORD_TEXT("kord::design_file", "ошибка ввода-вывода %1"), number);
 }
 
 // The reason a name that is no regular file is refused, by its mode.

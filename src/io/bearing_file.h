@@ -16,8 +16,9 @@ inline constexpr const char* kBearingFileName = "KordMavren.con";
 using BearingFileLines = std::array<std::string, 9>;
 
 // Reads the first nine lines (missing ones are empty). Raises EInOutError
-// when the file cannot be opened or read: when it is not a regular file, and
-// when memory runs out for a line (ENOMEM).
+// when the file cannot be opened or read: when it is not a regular file, when
+// it is larger than kDataFileSizeLimit (line_reader.h), and when memory runs
+// out for a line (ENOMEM).
 BearingFileLines ReadBearingFile(const std::string& path = kBearingFileName);
 
 // The lines with the stamp of the file as it was opened, so that a save can

@@ -1,6 +1,7 @@
 #include "io/bearing_file_writer.h"
 
 #include "io/io_error.h"
+#include "io/line_reader.h"
 #include "io/replace_file.h"
 
 namespace kord {
@@ -17,6 +18,8 @@ std::string FileText(const BearingFileLines& lines) {
     text += line;
     text += "\r\n";
   }
+  // Not a file the program would read again (a value of a megabyte typed).
+  if (text.size() > kDataFileSizeLimit) throw DataFileTooLarge();
   return text;
 }
 

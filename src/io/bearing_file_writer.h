@@ -15,8 +15,9 @@ namespace kord {
 // order ReadBearingFile reads them), with ReplaceFileWith's rules for
 // permissions, links and failures, and returns the stamp of the file
 // written. Raises code 106 ("Invalid numeric input") for a line that the
-// format cannot hold (one with a CR, a LF or a Ctrl+Z byte), before
-// anything is written.
+// format cannot hold (one with a CR, a LF or a Ctrl+Z byte), and
+// DataFileTooLarge() for lines that would make a file larger than the
+// reader takes, before anything is written.
 FileStamp WriteBearingFile(const BearingFileLines& lines, const std::string& path = kBearingFileName);
 
 // WriteBearingFile only while the file is still the one `expected`

@@ -17,6 +17,8 @@ int InOutErrorCode(int errnoValue) {
     case EMFILE:
     case ENFILE:
       return 4;
+    case ENOMEM:
+      return 8;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -40,6 +42,8 @@ std::string InOutErrorMessage(int code) {
       return "Too many open files";
     case 5:
       return "File access denied";
+    case 8:
+      return "Not enough memory";
     case 100:
       return "Read beyond end of file";
     case 101:

@@ -23,7 +23,8 @@ class EInOutError : public Error {
 };
 
 // 2 file not found, 3 invalid name, 4 too many open files, 5 access denied,
-// 101 disk full; 0 for an errno that has no code of its own.
+// 8 not enough memory, 101 disk full; 0 for an errno that has no code of its
+// own.
 int InOutErrorCode(int errnoValue);
 
 // "File not found", ..., or "I/O error N".

@@ -8,13 +8,22 @@
 
 #include "io/io_error.h"
 #include "io/open_without_waiting.h"
+#include "model/translatable_text.h"
 
 namespace kord {
 namespace {
 constexpr char kCR = 13;
 constexpr char kLF = 10;
 constexpr char kCtrlZ = 26;
+
 }  // namespace
+
+EInOutError DataFileTooLarge() {
+  constexpr const char* kContext = "kord::data_file";
+  constexpr const char* kText =
+      KORD_TEXT("kord::data_file", "файл больше 1 МБ, файлы данных подшипников не бывают такими большими");
+  return EInOutError(EFBIG, TranslatedText(kContext, kText));
+}
 
 LineReader::LineReader(const std::string& path)
     : buffer_(std::make_unique_for_overwrite<char[]>(kLineReaderBufferSize)), fd_(OpenWithoutWaiting(path, O_RDONLY)) {
@@ -31,6 +40,10 @@ LineReader::LineReader(const std::string& path)
     ::close(fd_);
     throw InOutErrorFromErrno(error);
   }
+  if (static_cast<std::uintmax_t>(status.st_size) > kDataFileSizeLimit) {
+    ::close(fd_);
+    throw DataFileTooLarge();
+  }
   stamp_ = StampFromStatus(status);
 }
 
@@ -42,6 +55,10 @@ void LineReader::Refill() {
     n = ::read(fd_, buffer_.get(), kLineReaderBufferSize);
   } while (n < 0 && errno == EINTR);
   if (n < 0) throw InOutErrorFromErrno(errno);
+  // The size at the open may no longer hold: a file that grows while it is
+  // read (a log written to) meets the same limit.
+  total_ += static_cast<std::uintmax_t>(n);
+  if (total_ > kDataFileSizeLimit) throw DataFileTooLarge();
   pos_ = 0;
   size_ = static_cast<std::size_t>(n);
   if (n == 0) ended_ = true;

@@ -146,8 +146,9 @@ void DesignFileCommands::OpenFile(const QString& path, bool ask) {
     // A link that leads nowhere or round in a loop is no vanished file: the
     // open says what is wrong with it.
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-      recent_->Remove(path);
+      const QString notSaved = recent_->Remove(path);
       ShowErrorBox(window_.window, ui_texts::kRecentFileGone.arg(QDir::toNativeSeparators(path)));
+      if (!notSaved.isEmpty()) ShowStatusNotice(window_.window, notSaved);
       return;
     }
     if (!MaybeSave()) return;
@@ -161,8 +162,9 @@ void DesignFileCommands::OpenFile(const QString& path, bool ask) {
     filePath_ = QFileInfo(path).absoluteFilePath();
     fileStamp_ = read.stamp;
     savedDesign_ = window_.currentDesign();
-    recent_->Add(filePath_);
+    const QString notSaved = recent_->Add(filePath_);
     ShowTitle();
+    if (!notSaved.isEmpty()) ShowStatusNotice(window_.window, notSaved);
   });
 }
 
@@ -219,8 +221,10 @@ bool DesignFileCommands::SaveTo(const QString& path, SaveOver over) {
   fileStamp_ = *written;
   filePath_ = QFileInfo(path).absoluteFilePath();
   savedDesign_ = document.design;
-  recent_->Add(filePath_);
+  const QString notSaved = recent_->Add(filePath_);
   ShowTitle();
-  ShowStatusNotice(window_.window, ui_texts::kDesignSavedNotice.arg(QDir::toNativeSeparators(filePath_)));
+  // The design is saved whatever became of the recent files: the notice says both.
+  const QString notice = ui_texts::kDesignSavedNotice.arg(QDir::toNativeSeparators(filePath_));
+  ShowStatusNotice(window_.window, notSaved.isEmpty() ? notice : notice + QStringLiteral(". ") + notSaved);
   return true;
 }

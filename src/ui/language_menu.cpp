@@ -9,12 +9,13 @@
 
 void ConnectLanguageMenu(QAction* russian, QAction* english, QStatusBar* statusBar) {
   (ChosenLanguage() == UiLanguage::kRussian ? russian : english)->setChecked(true);
+  // A choice that could not be saved applies at no start: the notice says why instead.
   QObject::connect(russian, &QAction::triggered, statusBar, [statusBar] {
-    StoreLanguage(UiLanguage::kRussian);
-    ShowStatusNotice(statusBar, ui_texts::kRussianAfterRestart);
+    const QString notSaved = StoreLanguage(UiLanguage::kRussian);
+    ShowStatusNotice(statusBar, notSaved.isEmpty() ? ui_texts::kRussianAfterRestart : notSaved);
   });
   QObject::connect(english, &QAction::triggered, statusBar, [statusBar] {
-    StoreLanguage(UiLanguage::kEnglish);
-    ShowStatusNotice(statusBar, ui_texts::kEnglishAfterRestart);
+    const QString notSaved = StoreLanguage(UiLanguage::kEnglish);
+    ShowStatusNotice(statusBar, notSaved.isEmpty() ? ui_texts::kEnglishAfterRestart : notSaved);
   });
 }

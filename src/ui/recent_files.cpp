@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 #include <QTextDocument>
 
+#include "ui/program_settings.h"
 #include "ui/texts.h"
 
 namespace {
@@ -21,29 +21,31 @@ RecentFiles::RecentFiles(QMenu* menu, std::function<void(const QString&)> open, 
 }
 
 QStringList RecentFiles::Files() const {
-  QStringList files = QSettings().value(kSettingsKey).toStringList();
+  QStringList files = ProgramSettings().Value(kSettingsKey).toStringList();
   files.removeAll(QString());
   return files.mid(0, kMaxCount);
 }
 
-void RecentFiles::Add(const QString& path) {
+QString RecentFiles::Add(const QString& path) {
   QStringList files = Files();
   const QString absolute = QFileInfo(path).absoluteFilePath();
   files.removeAll(absolute);
   files.prepend(absolute);
-  Store(files);
+  return Store(files);
 }
 
-void RecentFiles::Remove(const QString& path) {
+QString RecentFiles::Remove(const QString& path) {
   QStringList files = Files();
   files.removeAll(QFileInfo(path).absoluteFilePath());
-  Store(files);
+  return Store(files);
 }
 
-void RecentFiles::Store(QStringList files) {
+QString RecentFiles::Store(QStringList files) {
   // The menu is filled when it opens: an entry may be what is being
   // triggered now, and must not be deleted under its own signal.
-  QSettings().setValue(kSettingsKey, files.mid(0, kMaxCount));
+  ProgramSettings settings;
+  settings.SetValue(kSettingsKey, files.mid(0, kMaxCount));
+  return settings.Save();
 }
 
 // Each entry shows its number (a key to press) and the file's name; the

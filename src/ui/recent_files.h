@@ -18,12 +18,13 @@ class RecentFiles : public QObject {
   RecentFiles(QMenu* menu, std::function<void(const QString&)> open, QObject* parent);
 
   QStringList Files() const;
-  // The file becomes the newest entry.
-  void Add(const QString& path);
-  void Remove(const QString& path);
+  // The file becomes the newest entry. Each returns the status notice that
+  // says why the list was not saved; empty when it was.
+  QString Add(const QString& path);
+  QString Remove(const QString& path);
 
  private:
-  void Store(QStringList files);
+  QString Store(QStringList files);
   void FillMenu();
 
   QMenu* menu_;

@@ -198,6 +198,11 @@ inline constexpr UiText kBearingDataSavedNotice{
 inline constexpr UiText kReportSavedNotice{QT_TRANSLATE_NOOP("ui_texts", "Отчет сохранен в файл «%1»")};
 inline constexpr UiText kReportPrintedNotice{QT_TRANSLATE_NOOP("ui_texts", "Отчет отправлен на принтер «%1»")};
 inline constexpr UiText kAnalysisExportedNotice{QT_TRANSLATE_NOOP("ui_texts", "Таблицы анализа сохранены в файл «%1»")};
+// The settings (the language, the window's place, the recent files) were
+// not saved: %1 the settings file, %2 why (the core's words for a file).
+inline constexpr UiText kSettingsNotSaved{QT_TRANSLATE_NOOP("ui_texts", "Настройки не сохранены в файл «%1»: %2")};
+inline constexpr UiText kSettingsTooLarge{
+    QT_TRANSLATE_NOOP("ui_texts", "файл больше 1 МБ, файлы настроек не бывают такими большими")};
 
 // Why start-up failed, on standard error and in the error box. When the
 // bearing data cannot be read: %1 the file name, %2 the reason.

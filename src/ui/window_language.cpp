@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
-#include <QSettings>
 #include <QTranslator>
 #include <vector>
 
 #include "model/translatable_text.h"
+#include "ui/program_settings.h"
 
 // The window's English lives in the program; the translations resource
 // belongs to a static library and is registered by hand, outside any
@@ -57,14 +57,16 @@ UiLanguage LanguageOfSystem(const QStringList& uiLanguages) {
 }
 
 std::optional<UiLanguage> StoredLanguage() {
-  const QString code = QSettings().value(kSettingsKey).toString();
+  const QString code = ProgramSettings().Value(kSettingsKey).toString();
   if (code == kRussianCode) return UiLanguage::kRussian;
   if (code == kEnglishCode) return UiLanguage::kEnglish;
   return std::nullopt;  // none chosen, or a value the program never writes
 }
 
-void StoreLanguage(UiLanguage language) {
-  QSettings().setValue(kSettingsKey, language == UiLanguage::kRussian ? kRussianCode : kEnglishCode);
+QString StoreLanguage(UiLanguage language) {
+  ProgramSettings settings;
+  settings.SetValue(kSettingsKey, language == UiLanguage::kRussian ? kRussianCode : kEnglishCode);
+  return settings.Save();
 }
 
 UiLanguage ChosenLanguage(const QStringList& systemUiLanguages) {

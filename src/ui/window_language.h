@@ -19,7 +19,9 @@ UiLanguage LanguageOfSystem(const QStringList& uiLanguages);
 
 // The language chosen in the window («Язык»), kept in the settings.
 std::optional<UiLanguage> StoredLanguage();
-void StoreLanguage(UiLanguage language);
+// Returns the status notice that says why the choice was not saved; empty
+// when it was.
+QString StoreLanguage(UiLanguage language);
 
 // The stored choice, else the system's.
 UiLanguage ChosenLanguage(const QStringList& systemUiLanguages = QLocale::system().uiLanguages());

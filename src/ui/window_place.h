@@ -10,5 +10,6 @@ void RememberWindowPlace(const QWidget& window, const QTabWidget& pages);
 
 // Puts back what RememberWindowPlace kept. What is missing or unreadable
 // leaves the window as it is; a geometry off every screen is moved onto the
-// screen, and a page the window does not have leaves the page as it is.
+// screen, one larger than the screen opens maximised on it, and a page the
+// window does not have leaves the page as it is.
 void RestoreWindowPlace(QWidget& window, QTabWidget& pages);

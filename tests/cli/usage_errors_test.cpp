@@ -12,6 +12,7 @@
 #include "calc_process.h"
 #include "calculation/design_file.h"
 #include "io/bearing_file.h"
+#include "io/line_reader.h"
 #include "support/folder_contents.h"
 
 namespace kord::testing {
@@ -34,6 +35,9 @@ class UsageFolder : public DataFolder {
     std::filesystem::copy_file(File("spindle.kordmavren"), File("secret.kordmavren"));
     std::filesystem::permissions(File("secret.con"), std::filesystem::perms::none);
     std::filesystem::permissions(File("secret.kordmavren"), std::filesystem::perms::none);
+    // A byte over the data file's limit, with nothing written.
+    WriteBytes(File("huge.con"), "");
+    std::filesystem::resize_file(File("huge.con"), kDataFileSizeLimit + 1);
   }
 };
 
@@ -151,6 +155,9 @@ TEST(CalcUsage, EveryKindOfUsageErrorIsOneMessageAndStatus2) {
       {with({"--data", "pipe"}), "файл данных подшипников «pipe» не прочитан: это канал (FIFO), а не файл."},
       {with({"--data", "folder"}), "файл данных подшипников «folder» не прочитан: это папка, а не файл."},
       {with({"--data", "secret.con"}), "файл данных подшипников «secret.con» не прочитан: нет доступа к файлу."},
+      {with({"--data", "huge.con"}),
+       "файл данных подшипников «huge.con» не прочитан: файл больше 1 МБ, файлы данных подшипников не бывают такими "
+       "большими."},
       {{"spindle.kordmavren", "--data", "pipe"},
        "файл данных подшипников «pipe» не прочитан: это канал (FIFO), а не файл."},
       // The design file: the window's own message for opening it.
@@ -175,8 +182,9 @@ TEST(CalcUsage, EveryKindOfUsageErrorIsOneMessageAndStatus2) {
     EXPECT_EQ(outcome.out, "");
   }
   // Nothing was calculated, so nothing was written.
-  EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"KordMavren.con", "folder", "garbage.kordmavren", "pipe",
-                                                           "secret.con", "secret.kordmavren", "spindle.kordmavren"}));
+  EXPECT_EQ(NamesIn(folder.Path()),
+            (std::set<std::string>{"KordMavren.con", "folder", "garbage.kordmavren", "huge.con", "pipe", "secret.con",
+                                   "secret.kordmavren", "spindle.kordmavren"}));
 }
 
 // An unreadable design file; the default data file where there is none.

@@ -5,8 +5,11 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/io_error.h"
@@ -33,7 +36,8 @@ struct LineCase {
 std::vector<LineCase> LineCases() {
   const std::string fill(kLineReaderBufferSize - 1, 'x');    // CR lands on the buffer's last byte
   const std::string fullBuffer(kLineReaderBufferSize, 'x');  // CR lands on the next buffer's first byte
-  const std::string megabyte(1 << 20, '7');
+  // As long as the file's limit leaves room for with the next line.
+  const std::string longest(kDataFileSizeLimit - 4, '7');
   return {
       {"nine CR LF lines keep their spaces",
        " 25\r\n45 \r\n 60 \r\n60\r\n110\r\n150\r\n100\r\n220\r\n330\r\n",
@@ -86,7 +90,7 @@ std::vector<LineCase> LineCases() {
        fullBuffer + "\x1a"
                     "45\r\n",
        {fullBuffer}},
-      {"a line of a megabyte is read whole", megabyte + "\r\n45", {megabyte, "45"}},
+      {"a line filling the file to its limit is read whole", longest + "\r\n45", {longest, "45"}},
   };
 }
 
@@ -208,20 +212,91 @@ TEST(ReadBearingFile, RefusesWhatIsNotARegularFile) {
   }
 }
 
-// Memory that runs out while a line is read is a read failure like any
-// other, not an escaping std::bad_alloc. The line is a sparse file's hole of
-// zero bytes, far longer than the child's address space may grow.
+// A file over the limit is refused before it is read: a terabyte with
+// nothing written took half a minute and gigabytes of memory to fail. Each
+// load runs in a child with an alarm and a memory limit, so that a reading
+// of the whole file fails the test instead of stalling it.
+TEST(ReadBearingFile, RefusesAFileOverTheLimitAtOnce) {
+  const TempFolder folder;
+  const auto sized = [&](const char* name, std::uintmax_t size) {
+    WriteBytes(folder.File(name), "25\r\n45\r\n60\r\n");
+    std::filesystem::resize_file(folder.File(name), size);
+    return folder.File(name);
+  };
+  const std::string refusal =
+      "EInOutError " + std::to_string(EFBIG) + ": файл больше 1 МБ, файлы данных подшипников не бывают такими большими";
+  const struct {
+    const char* name;
+    std::string path;
+    std::string outcome;
+  } cases[] = {
+      {"exactly the limit", sized("limit", kDataFileSizeLimit), "read 25|45|60"},
+      {"one byte over the limit", sized("over", kDataFileSizeLimit + 1), refusal},
+      {"a terabyte with nothing written", sized("sparse", std::uintmax_t{1} << 40), refusal},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(testing::OutcomeInChild([&] { return LoadOutcome(c.path); }, {.seconds = 5}), c.outcome);
+  }
+}
+
+// A file that grows past the limit after it was opened (a log written to)
+// is refused as well, once the reader has read that much.
+TEST(LineReader, RefusesAFileThatGrowsPastTheLimitWhileRead) {
+  const TempFolder folder;
+  const std::string path = folder.File(kBearingFileName);
+  WriteBytes(path, "25");
+  LineReader reader(path);
+  std::filesystem::resize_file(path, kDataFileSizeLimit + 1);
+  try {
+    reader.ReadLine();
+    ADD_FAILURE() << "no error raised";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), EFBIG);
+    EXPECT_EQ(e.Message(), "файл больше 1 МБ, файлы данных подшипников не бывают такими большими");
+  }
+}
+
+// Memory that runs out while a line is read is a read failure in words like
+// any other, not an escaping std::bad_alloc. The child takes all the memory
+// its limit leaves and gives back no more than the reader's buffer and some
+// small blocks, far less than the line needs.
 // Not built under AddressSanitizer, which ends the process instead of
 // raising std::bad_alloc (and reserves its shadow memory beyond any limit).
 #if !defined(__SANITIZE_ADDRESS__)
+// Blocks of memory kept in a chain through their first bytes, so that
+// keeping them takes no memory of its own.
+struct Block {
+  Block* next;
+};
+
+// All the blocks of `size` the allocator still gives.
+Block* TakeAll(std::size_t size) {
+  Block* chain = nullptr;
+  while (void* memory = std::malloc(size)) chain = new (memory) Block{chain};
+  return chain;
+}
+
+void GiveBack(Block* chain) {
+  while (chain) std::free(std::exchange(chain, chain->next));
+}
+
 TEST(ReadBearingFile, RunningOutOfMemoryIsAReadFailure) {
   const TempFolder folder;
   const std::string path = folder.File(kBearingFileName);
-  WriteBytes(path, "");
-  std::filesystem::resize_file(path, 1 << 30);
-  const std::string outcome =
-      testing::OutcomeInChild([&] { return LoadOutcome(path); }, {.seconds = 30, .extraAddressSpace = 64 << 20});
-  EXPECT_EQ(outcome, "EInOutError 12: I/O error 12");
+  WriteBytes(path, std::string(kDataFileSizeLimit - 8, '7') + "\r\n45\r\n");
+  const std::string outcome = testing::OutcomeInChild(
+      [&] {
+        TakeAll(std::size_t{1} << 20);  // kept until the child ends
+        Block* buffers = TakeAll(kLineReaderBufferSize);
+        Block* small = TakeAll(4096);
+        GiveBack(TakeAll(64));
+        GiveBack(small);
+        if (buffers) std::free(std::exchange(buffers, buffers->next));
+        return LoadOutcome(path);
+      },
+      {.seconds = 30, .extraAddressSpace = 64 << 20});
+  EXPECT_EQ(outcome, "EInOutError 8: Not enough memory");
 }
 #endif
 

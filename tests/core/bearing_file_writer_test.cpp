@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@
 
 #include "io/bearing_file.h"
 #include "io/io_error.h"
+#include "io/line_reader.h"
 #include "support/child_process.h"
 #include "support/file_outcome.h"
 #include "support/folder_contents.h"
@@ -51,7 +53,8 @@ TEST(WriteBearingFile, TheShippedFileComesBackByteForByte) {
 }
 
 TEST(WriteBearingFile, WritesNineCrLfLinesThatTheLoaderReadsBack) {
-  const std::string megabyte(1 << 20, '7');
+  // As long as the reader's limit leaves room for beside the other lines.
+  const std::string longest(kDataFileSizeLimit - 39, '7');
   const struct {
     const char* name;
     BearingFileLines lines;
@@ -64,7 +67,8 @@ TEST(WriteBearingFile, WritesNineCrLfLinesThatTheLoaderReadsBack) {
                     "5",
                     3),
         "\t", "4", "5", "6", "7", "8", "9"}},
-      {"a line of a megabyte", {megabyte, "45", "60", "60", "110", "150", "100", "220", "330"}},
+      {"a line that fills the file to the reader's limit",
+       {longest, "45", "60", "60", "110", "150", "100", "220", "330"}},
   };
   const TempFolder folder;
   const std::string path = folder.File(kBearingFileName);
@@ -228,6 +232,11 @@ TEST(WriteBearingFile, AFailureLeavesTheOldFileWholeAndNoTemporaryFile) {
        [&](const TempFolder& f) { return withOldFile(f, "ctrl-z"); },
        {"25", "45", "\x1a", "60", "110", "150", "100", "220", "330"},
        "EInOutError 106: Invalid numeric input"},
+      {"lines the reader would refuse for their size",
+       [&](const TempFolder& f) { return withOldFile(f, "large"); },
+       {std::string(kDataFileSizeLimit, '7'), "45", "60", "60", "110", "150", "100", "220", "330"},
+       "EInOutError " + std::to_string(EFBIG) +
+           ": файл больше 1 МБ, файлы данных подшипников не бывают такими большими"},
   };
   const TempFolder folder;
   for (const FailureCase& c : cases) {

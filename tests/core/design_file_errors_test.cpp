@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calculation/design_file.h"
+#include "calculation/design_file_texts.h"
 #include "io/io_error.h"
 #include "number/number_text.h"
 #include "support/child_process.h"
@@ -320,6 +321,24 @@ TEST(DesignFileErrors, AFileOfExactlyTheLimitOpens) {
   const std::string good = FileOf(kGoodMembers);
   WriteBytes(path, good + std::string(kDesignFileSizeLimit - good.size(), '\n'));
   EXPECT_EQ(ReadDesignFile(path).design.stiffness, "100");
+}
+
+// The reason a file could not be read or written, as the messages of the
+// design file and the command line give it: the code's words, the number of
+// an errno without a code, or the reader's own words as they are.
+TEST(DesignFileTexts, ReasonOfAFileErrorIsInWords) {
+  const std::pair<EInOutError, const char*> cases[] = {
+      {InOutErrorFromErrno(ENOENT), "файл не найден"},
+      {InOutErrorFromErrno(ENOMEM), "не хватает памяти"},
+      {InOutErrorFromErrno(ENOSPC), "на диске нет места"},
+      {InOutErrorFromErrno(EIO), "ошибка ввода-вывода 5"},
+      {InOutErrorFromErrno(EFBIG), "ошибка ввода-вывода 27"},
+      {EInOutError(EFBIG, "файл больше 1 МБ"), "файл больше 1 МБ"},
+  };
+  for (const auto& [error, reason] : cases) {
+    SCOPED_TRACE(error.Message());
+    EXPECT_EQ(design_file_texts::ReasonOf(error), reason);
+  }
 }
 
 DesignDocument Document(const char* stiffness, bool withResult) {

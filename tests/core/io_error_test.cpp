@@ -28,6 +28,7 @@ TEST(InOutErrorFromErrno, MapsSystemErrorsToCodesAndMessages) {
       {EPERM, "EPERM", 5, "File access denied"},
       {EROFS, "EROFS", 5, "File access denied"},
       {EISDIR, "EISDIR", 5, "File access denied"},
+      {ENOMEM, "ENOMEM", 8, "Not enough memory"},
       {ENOSPC, "ENOSPC", 101, "Disk full"},
       {EDQUOT, "EDQUOT", 101, "Disk full"},
       // Unmapped values keep their own number, also where it equals one of the
@@ -48,17 +49,10 @@ TEST(InOutErrorFromErrno, MapsSystemErrorsToCodesAndMessages) {
 
 TEST(InOutErrorMessage, GivesTheFixedMessageOrTheNumber) {
   const std::pair<int, const char*> cases[] = {
-      {2, "File not found"},
-      {3, "Invalid filename"},
-      {4, "Too many open files"},
-      {5, "File access denied"},
-      {100, "Read beyond end of file"},
-      {101, "Disk full"},
-      {106, "Invalid numeric input"},
-      {1, "I/O error 1"},
-      {6, "I/O error 6"},
-      {102, "I/O error 102"},
-      {999, "I/O error 999"},
+      {2, "File not found"},     {3, "Invalid filename"},        {4, "Too many open files"},
+      {5, "File access denied"}, {8, "Not enough memory"},       {100, "Read beyond end of file"},
+      {101, "Disk full"},        {106, "Invalid numeric input"}, {1, "I/O error 1"},
+      {6, "I/O error 6"},        {102, "I/O error 102"},         {999, "I/O error 999"},
   };
   for (const auto& [code, message] : cases) {
     SCOPED_TRACE(code);

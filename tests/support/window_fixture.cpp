@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTest>
 
 #include "model/solvers.h"
 #include "number/number_text.h"
+#include "support/settings_file.h"
 #include "ui/message_beep.h"
 #include "ui/shell_open.h"
 
@@ -21,7 +21,7 @@ void WindowTest::SetUp() {
   SetMessageBeepPlayer([this](unsigned type) { beeps_.push_back(type); });
   SetShellOpener([this](const QString& target) { shellTargets_.push_back(target); });
   watcher_ = std::make_unique<ModalWatcher>();
-  QSettings().clear();  // no recent files of an earlier test
+  ClearSettings();  // no recent files of an earlier test
   form_ = std::make_unique<TMavrenForm>();
   QObject::connect(form_->Edit1, &QLineEdit::textChanged, [this] { ++changeCount_; });
   QObject::connect(form_->Edit2, &QLineEdit::textChanged, [this] { ++changeCount_; });

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <filesystem>
 
+#include "io/line_reader.h"
 #include "support/modal_watcher.h"
 #include "support/temp_folder.h"
 #include "support/window_fixture.h"
@@ -31,6 +32,14 @@ TEST(DataFileFailure, EndsStartUpWithTheReasonInTheErrorBoxAndOnStandardError) {
          std::filesystem::create_directory(folder.Path() / "KordMavren.con");
        },
        nullptr, "KordMavren: cannot read \"KordMavren.con\": File access denied"},
+      {"a byte over the limit, with nothing written",
+       [](const kord::testing::TempFolder& folder) {
+         kord::testing::WriteBytes(folder.File("KordMavren.con"), "");
+         std::filesystem::resize_file(folder.File("KordMavren.con"), kord::kDataFileSizeLimit + 1);
+       },
+       nullptr,
+       "KordMavren: cannot read \"KordMavren.con\": файл больше 1 МБ, файлы данных подшипников не бывают такими "
+       "большими"},
       {"the launcher failed, though the folder holds data",
        [](const kord::testing::TempFolder& folder) {
          kord::testing::WriteBytes(folder.File("KordMavren.con"), ShippedData());

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "io/line_reader.h"
 #include "support/window_fixture.h"
 #include "ui/string_grid.h"
 
@@ -98,7 +99,8 @@ TEST_P(OddDataTest, OpensAndReportsTheTextOnRun) {
   ExpectIdleWithInputsKept(f, QStringLiteral("100"), QStringLiteral("0,1"));
 }
 
-const std::string kHugeLine(8 * 1024 * 1024, '7');
+// As long as the data file's limit leaves room for beside the next line.
+const std::string kHugeLine(kord::kDataFileSizeLimit - 4, '7');
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OddDataTest,

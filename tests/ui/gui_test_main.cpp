@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QTemporaryDir>
 
+#include "ui/program_settings.h"
 #include "ui/window_language.h"
 
 int main(int argc, char* argv[]) {
@@ -18,9 +18,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The window's settings (the recent files) go to a folder of the run's
   // own, never to the user's.
-  QCoreApplication::setOrganizationName(QStringLiteral("KordMavren"));
   const QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  KeepSettingsIn(settings.path());
   // The window in Russian, whatever the settings or the system say: the
   // suites check its texts; English tests switch for their own scope.
   InstallTranslations(UiLanguage::kRussian);

@@ -1,10 +1,12 @@
-// A data file line of any length is read whole. Its cell on «Подшипники»
-// shows a copy cut short, the start of the text and "…", so that painting the
-// page stays cheap; the calculation parses the whole text.
+// A data file line of any length the file's limit leaves room for is read
+// whole. Its cell on «Подшипники» shows a copy cut short, the start of the
+// text and "…", so that painting the page stays cheap; the calculation
+// parses the whole text.
 
 #include <QTableWidget>
 #include <string>
 
+#include "io/line_reader.h"
 #include "support/window_fixture.h"
 #include "ui/string_grid.h"
 
@@ -46,10 +48,10 @@ TEST_P(LongDataLineTest, CellShowsTheStartAndTheRunParsesTheWhole) {
   EXPECT_FALSE(f.Edit3->text().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LongDataLineTest,
-                         ::testing::Values(LineCase{"Short", " 25 ", false},
-                                           LineCase{"ManyDigits", "25," + std::string(57, '0'), false},
-                                           LineCase{"Megabyte", "25" + std::string(1 << 20, ' '), true}),
-                         [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LongDataLineTest,
+    ::testing::Values(LineCase{"Short", " 25 ", false}, LineCase{"ManyDigits", "25," + std::string(57, '0'), false},
+                      LineCase{"Megabyte", "25" + std::string(kord::kDataFileSizeLimit - 100, ' '), true}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSettings>
 #include <QStatusBar>
 #include <memory>
 
 #include "support/scoped_language.h"
+#include "support/settings_file.h"
 #include "support/window_fixture.h"
 #include "ui/texts.h"
 
@@ -44,8 +44,8 @@ TEST(WindowLanguage, FollowsTheFirstOfTheSystemsLanguages) {
 
 class StoredLanguageTest : public ::testing::Test {
  protected:
-  void SetUp() override { QSettings().clear(); }
-  void TearDown() override { QSettings().clear(); }
+  void SetUp() override { ClearSettings(); }
+  void TearDown() override { ClearSettings(); }
 };
 
 TEST_F(StoredLanguageTest, TheChoiceMadeInTheWindowBeatsTheSystem) {
@@ -61,7 +61,7 @@ TEST_F(StoredLanguageTest, TheChoiceMadeInTheWindowBeatsTheSystem) {
   EXPECT_STREQ(LanguageName(ChosenLanguage(germanSystem)), "Russian");
 
   // A value the program never writes (edited by hand) is no choice.
-  QSettings().setValue(QStringLiteral("language"), QStringLiteral("fr"));
+  SetSetting(QStringLiteral("language"), QStringLiteral("fr"));
   EXPECT_FALSE(StoredLanguage().has_value());
   EXPECT_STREQ(LanguageName(ChosenLanguage(russianSystem)), "Russian");
 }
@@ -122,7 +122,7 @@ TEST_F(LanguageMenuTest, ChecksTheLanguageTheProgramStartsIn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? LanguageName(*c.stored) : "none stored");
-    QSettings().clear();
+    ClearSettings();
     if (c.stored) StoreLanguage(*c.stored);
     form_ = std::make_unique<TMavrenForm>();
     EXPECT_EQ(Form().LanguageRussianAct->isChecked(), c.checked == UiLanguage::kRussian);

@@ -6,13 +6,13 @@
 // tables take the room it grows by, and it opens again as it was closed.
 
 #include <QApplication>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@
 #include "analysis/analysis_rows.h"
 #include "support/colour_scheme.h"
 #include "support/scoped_language.h"
+#include "support/settings_file.h"
 #include "support/text_fit.h"
 #include "support/window_fixture.h"
 #include "ui/AboutUnit.h"
@@ -202,7 +203,7 @@ class WindowPlaceTest : public WindowTest {
   void TearDown() override {
     second_.reset();
     MavrenForm = form_.get();
-    QSettings().remove(kPlaceGroup);
+    ClearSettings();
     WindowTest::TearDown();
   }
 
@@ -241,6 +242,11 @@ TEST_F(WindowPlaceTest, ReopensAtTheSizeAndOnThePageItWasClosedWith) {
 TEST_F(WindowPlaceTest, UnusablePlaceFallsBackToTheFirstPageOnTheScreen) {
   TMavrenForm& f = Form();
   const QSize opened = f.size();
+  // A geometry with bytes after it: no geometry the program saves is that long.
+  f.resize(opened + QSize(40, 30));
+  Settle();
+  const QByteArray padded = f.saveGeometry() + QByteArray(300, '\0');
+  f.resize(opened);
   // A geometry saved far off the screen there is now.
   f.move(20000, 20000);
   Settle();
@@ -252,19 +258,49 @@ TEST_F(WindowPlaceTest, UnusablePlaceFallsBackToTheFirstPageOnTheScreen) {
   } cases[] = {
       {"unreadable", QByteArray("not a geometry"), QStringLiteral("second"), opened},
       {"off-screen", offScreen, 99, opened},
+      {"longer than any geometry", padded, 0, opened},
       {"negative page", QVariant(), -1, opened},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QSettings settings;
-    settings.setValue(kPlaceGroup + QStringLiteral("/Geometry"), c.geometry);
-    settings.setValue(kPlaceGroup + QStringLiteral("/Page"), c.page);
-    settings.sync();
+    SetSetting(kPlaceGroup + QStringLiteral("/Geometry"), c.geometry);
+    SetSetting(kPlaceGroup + QStringLiteral("/Page"), c.page);
     TMavrenForm& again = Reopen();
     EXPECT_EQ(again.PageControl1->currentWidget(), again.TabSheet1);
     EXPECT_EQ(again.size(), c.size);
     EXPECT_TRUE(again.screen()->availableGeometry().intersects(again.frameGeometry()))
         << again.frameGeometry().x() << "," << again.frameGeometry().y();
+  }
+}
+
+// A place kept from a larger screen (or edited by hand: 30000x30000 took
+// seconds and gigabytes at every start) is fitted to the screen the window
+// opens on, so that all of it, the buttons at its bottom too, can be reached.
+TEST_F(WindowPlaceTest, APlaceLargerThanTheScreenIsFittedToIt) {
+  const QRect available = Form().screen()->availableGeometry();
+  const QSize smallest = Form().minimumSize();
+  const struct {
+    const char* what;
+    QSize size;
+  } cases[] = {
+      {"larger both ways", available.size() * 3},
+      {"wider", QSize(available.width() * 3, smallest.height())},
+      {"taller", QSize(smallest.width(), available.height() * 3)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Never shown: a window of that size would take its memory.
+    QWidget stored;
+    stored.setGeometry(QRect(available.topLeft() + QPoint(10, 40), c.size));
+    SetSetting(kPlaceGroup + QStringLiteral("/Geometry"), stored.saveGeometry());
+    const TMavrenForm& again = Reopen();
+    EXPECT_LE(again.width(), std::max(available.width(), smallest.width()));
+    EXPECT_LE(again.height(), std::max(available.height(), smallest.height()));
+    if (smallest.width() <= available.width() && smallest.height() <= available.height()) {
+      EXPECT_TRUE(available.contains(again.frameGeometry()))
+          << again.frameGeometry().x() << "," << again.frameGeometry().y() << " " << again.frameGeometry().width()
+          << "x" << again.frameGeometry().height();
+    }
   }
 }
 
