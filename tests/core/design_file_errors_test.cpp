@@ -331,9 +331,19 @@ TEST(DesignFileTexts, ReasonOfAFileErrorIsInWords) {
       {InOutErrorFromErrno(ENOENT), "файл не найден"},
       {InOutErrorFromErrno(ENOMEM), "не хватает памяти"},
       {InOutErrorFromErrno(ENOSPC), "на диске нет места"},
-      {InOutErrorFromErrno(EIO), "ошибка ввода-вывода 5"},
-      {InOutErrorFromErrno(EFBIG), "ошибка ввода-вывода 27"},
+      {InOutErrorFromErrno(EIO), "ошибка чтения или записи на устройстве"},
+      {InOutErrorFromErrno(EFBIG), "файл больше, чем позволяет система"},
+      {InOutErrorFromErrno(EXDEV), "ошибка ввода-вывода 18"},
       {EInOutError(EFBIG, "файл больше 1 МБ"), "файл больше 1 МБ"},
+      // Causes that share a code, each in its own words.
+      {InOutErrorFromErrno(ELOOP), "символические ссылки в пути образуют петлю"},
+      {InOutErrorFromErrno(ENAMETOOLONG), "слишком длинное имя файла"},
+      {InOutErrorFromErrno(ENOTDIR), "часть пути — не папка"},
+      {InOutErrorFromErrno(EINVAL), "недопустимое имя файла"},
+      {InOutErrorFromErrno(EROFS), "файловая система доступна только для чтения"},
+      {InOutErrorFromErrno(EISDIR), "это папка, а не файл"},
+      {InOutErrorFromErrno(EACCES), "нет доступа к файлу"},
+      {InOutErrorFromErrno(EBADF), "файл или поток закрыт"},
   };
   for (const auto& [error, reason] : cases) {
     SCOPED_TRACE(error.Message());
