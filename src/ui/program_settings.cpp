@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "calculation/design_file_texts.h"
+#include "io/descriptor.h"
 #include "io/io_error.h"
 #include "io/open_without_waiting.h"
 #include "io/replace_file.h"
@@ -33,19 +34,6 @@ QString ReasonOf(const QString& path, const kord::EInOutError& error) {
   return QString::fromStdString(kord::design_file_texts::ReasonOf(error));
 }
 
-// Closes the file however the reading ends.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() { ::close(fd_); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // The file's text. A file that is not there is empty; one that cannot be
 // read leaves `unreadable` saying why.
 QByteArray ReadSettingsFile(const QString& path, QString& unreadable) {
@@ -56,7 +44,7 @@ QByteArray ReadSettingsFile(const QString& path, QString& unreadable) {
     if (e.ErrorCode() != 2) unreadable = ReasonOf(path, e);  // a first start has no file yet
     return {};
   }
-  const Descriptor file(fd);
+  const kord::Descriptor file(fd);  // closed however the reading ends
   struct stat status;
   if (::fstat(file.Get(), &status) != 0) {
     unreadable = ReasonOf(path, kord::InOutErrorFromErrno(errno));
