@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QTextDocument>
 
 #include "ui/program_settings.h"
 #include "ui/texts.h"
@@ -65,7 +64,8 @@ void RecentFiles::FillMenu() {
     // Qt draws a tooltip that looks like markup as markup: the path goes as
     // rich text made of its characters, so that a folder named like an
     // <img> loads nothing.
-    entry->setToolTip(Qt::convertFromPlainText(QDir::toNativeSeparators(path), Qt::WhiteSpaceNoWrap));
+    entry->setToolTip(
+        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
     connect(entry, &QAction::triggered, this, [this, path] { open_(path); });
   }
 }
