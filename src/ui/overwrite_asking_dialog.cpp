@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,8 +33,7 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& caption, const QS
 
 void SaveFileDialog::accept() {
   // A platform's own dialog has closed already when it reports its choice:
-  // Ask() puts the question then.
-  // A folder's name opens the folder.
+  // Ask() puts the question then. A folder's name opens the folder.
   const QStringList chosen = selectedFiles();
   if (isVisible() && !chosen.isEmpty() && !QFileInfo(chosen.constFirst()).isDir()) {
     if (!MayReplaceExistingFile(this, chosen.constFirst())) return;
