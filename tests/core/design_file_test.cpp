@@ -385,30 +385,25 @@ TEST(DesignFile, ADesignCalculatesTheSameUnderEitherSeparator) {
            R"(", "method": "lagrange", "solver": "bisection", "bearings": )" + bearings + "}";
   };
   const TempFolder folder;
+  // The texts as opened (the precision, the bore, three bearing values),
+  // and the run's ending and diameter.
   struct Seen {
-    std::string precision, bore, bearing1, bearing5, bearing8, diameter;
+    std::vector<std::string> texts;
     RunEnding ending;
+    std::string diameter;
   };
   const auto openAndRun = [&](char separator, const std::string& text) {
     DecimalSeparator = separator;
     const Design design = ParseDesignFileText(text, "mailed.kordmavren").design;
     const DesignOutcome outcome = RunDesign(design, folder.File("mailed.out"));
-    return Seen{design.precision,   design.bore,        design.bearings[1],
-                design.bearings[5], design.bearings[8], FormatNumber(outcome.diameter, '.'),
-                outcome.ending};
+    return Seen{{design.precision, design.bore, design.bearings[1], design.bearings[5], design.bearings[8]},
+                outcome.ending,
+                FormatNumber(outcome.diameter, '.')};
   };
   const Seen underPoint = openAndRun('.', fileWith("0,001", "20,5"));
-  EXPECT_EQ(underPoint.precision, "0.001");
-  EXPECT_EQ(underPoint.bore, "20.5");
-  EXPECT_EQ(underPoint.bearing1, "45.5");
-  EXPECT_EQ(underPoint.bearing5, "150.5");
-  EXPECT_EQ(underPoint.bearing8, "3.3E2");
   const Seen underComma = openAndRun(',', fileWith("0.001", "20.5"));
-  EXPECT_EQ(underComma.precision, "0,001");
-  EXPECT_EQ(underComma.bore, "20,5");
-  EXPECT_EQ(underComma.bearing1, "45,5");
-  EXPECT_EQ(underComma.bearing5, "150,5");
-  EXPECT_EQ(underComma.bearing8, "3,3E2");
+  EXPECT_EQ(underPoint.texts, (std::vector<std::string>{"0.001", "20.5", "45.5", "150.5", "3.3E2"}));
+  EXPECT_EQ(underComma.texts, (std::vector<std::string>{"0,001", "20,5", "45,5", "150,5", "3,3E2"}));
   EXPECT_EQ(underPoint.ending, RunEnding::kCompleted);
   EXPECT_EQ(underComma.ending, RunEnding::kCompleted);
   EXPECT_EQ(underComma.diameter, underPoint.diameter);
