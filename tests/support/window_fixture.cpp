@@ -73,3 +73,18 @@ void StartEndlessIteration(TMavrenForm& form) {
 void WindowTest::Settle() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
+
+void ReopeningWindowTest::TearDown() {
+  second_.reset();
+  MavrenForm = form_.get();
+  WindowTest::TearDown();
+  ClearSettings();  // what the windows kept on closing
+}
+
+TMavrenForm& ReopeningWindowTest::Reopen() {
+  second_.reset();
+  second_ = std::make_unique<TMavrenForm>();
+  second_->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(second_.get()));
+  return *second_;
+}

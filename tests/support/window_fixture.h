@@ -65,3 +65,14 @@ class WindowTest : public ::testing::Test {
  private:
   std::filesystem::path previousFolder_;
 };
+
+// A window test that starts a second window after the fixture's, as the next
+// start of the program does, to see what the first one kept in the
+// settings; the settings go with the test.
+class ReopeningWindowTest : public WindowTest {
+ protected:
+  void TearDown() override;
+  TMavrenForm& Reopen();
+
+  std::unique_ptr<TMavrenForm> second_;
+};

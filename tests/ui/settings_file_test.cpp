@@ -199,25 +199,8 @@ TEST_F(ProgramSettingsTest, ALinkToARegularFileIsReadAndWhatItPointsToReplaced) 
 // the status bar that what it would keep is not saved, and leaves what
 // stands under the name as it was; through a link to a regular file it
 // keeps its place there.
-class SettingsWindowTest : public WindowTest {
+class SettingsWindowTest : public ReopeningWindowTest {
  protected:
-  void TearDown() override {
-    second_.reset();
-    MavrenForm = form_.get();
-    WindowTest::TearDown();
-    ClearSettings();
-  }
-
-  // A window started after the fixture's, as the next start of the program.
-  TMavrenForm& Reopen() {
-    second_.reset();
-    second_ = std::make_unique<TMavrenForm>();
-    second_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(second_.get()));
-    return *second_;
-  }
-
-  std::unique_ptr<TMavrenForm> second_;
   kord::testing::TempFolder elsewhere_;
 };
 

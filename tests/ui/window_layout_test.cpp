@@ -198,26 +198,7 @@ TEST_F(WindowLayoutTest, ChartAndTablesTakeTheRoomTheWindowGrowsBy) {
 // The place goes to the settings under this group.
 const QString kPlaceGroup = QStringLiteral("Window");
 
-class WindowPlaceTest : public WindowTest {
- protected:
-  void TearDown() override {
-    second_.reset();
-    MavrenForm = form_.get();
-    ClearSettings();
-    WindowTest::TearDown();
-  }
-
-  // A window started after the fixture's, as the next start of the program.
-  TMavrenForm& Reopen() {
-    second_.reset();
-    second_ = std::make_unique<TMavrenForm>();
-    second_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(second_.get()));
-    return *second_;
-  }
-
-  std::unique_ptr<TMavrenForm> second_;
-};
+class WindowPlaceTest : public ReopeningWindowTest {};
 
 TEST_F(WindowPlaceTest, ReopensAtTheSizeAndOnThePageItWasClosedWith) {
   TMavrenForm& f = Form();
