@@ -20,7 +20,7 @@
 #include "model/solvers.h"
 #include "support/temp_folder.h"
 #include "target_report.h"
-#include "ui/MainUnit.h"
+#include "ui/window/MainUnit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Brings the translation sources up to date with the program's texts: the
-# window's forms, the texts of src/ui/texts.h and the core's texts marked with
+# window's forms, the texts of src/ui/common/texts.h and the core's texts marked with
 # KORD_TEXT. New texts come in unfinished, for a translator to fill in with
 # Qt Linguist; texts no longer in the sources are marked vanished.
 # Usage: update-translations.sh [TS_FILE] [LUPDATE]

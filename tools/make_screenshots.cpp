@@ -20,13 +20,13 @@
 #include <functional>
 
 #include "number/number_text.h"
-#include "ui/MainUnit.h"
-#include "ui/analysis_page.h"
-#include "ui/design_file_dialog.h"
-#include "ui/program_settings.h"
-#include "ui/save_file_dialog.h"
-#include "ui/string_grid.h"
-#include "ui/window_language.h"
+#include "ui/common/save_file_dialog.h"
+#include "ui/documents/design_file_dialog.h"
+#include "ui/pages/analysis/analysis_page.h"
+#include "ui/pages/bearings/string_grid.h"
+#include "ui/settings/program_settings.h"
+#include "ui/window/MainUnit.h"
+#include "ui/window/window_language.h"
 
 namespace {
 

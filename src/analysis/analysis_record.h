@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/design_analysis.h"
-#include "model/calculation_record.h"
+#include "calculation/calculation_record.h"
 
 namespace kord {
 

@@ -10,10 +10,10 @@
 #include "app/caller_folder.h"
 #include "app/command_line.h"
 #include "app/quit_after_first_paint.h"
-#include "ui/MainUnit.h"
-#include "ui/decimal_separator_sync.h"
-#include "ui/program_icon.h"
-#include "ui/window_language.h"
+#include "ui/pages/calculation/decimal_separator_sync.h"
+#include "ui/window/MainUnit.h"
+#include "ui/window/program_icon.h"
+#include "ui/window/window_language.h"
 
 namespace {
 

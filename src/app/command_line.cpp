@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/texts.h"
-#include "ui/window_language.h"
+#include "ui/common/texts.h"
+#include "ui/window/window_language.h"
 
 namespace {
 

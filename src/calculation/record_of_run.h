@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "calculation/calculation_record.h"
 #include "calculation/design.h"
 #include "calculation/run_design.h"
-#include "model/calculation_record.h"
 
 namespace kord {
 

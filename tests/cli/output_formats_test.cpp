@@ -241,8 +241,8 @@ TEST(CalcFormats, JsonArraysOfTheComparisonAndTheSweep) {
 // The captions are the window's: the labels beside its result fields, and
 // the titles of the «Сравнение» page's columns.
 TEST(CalcFormats, TextHasTheWindowsCaptions) {
-  const std::string form = ReadBytes(std::string(KORD_SOURCE_DIR) + "/src/ui/MainUnit.ui");
-  const std::string texts = ReadBytes(std::string(KORD_SOURCE_DIR) + "/src/ui/texts.h");
+  const std::string form = ReadBytes(std::string(KORD_SOURCE_DIR) + "/src/ui/window/MainUnit.ui");
+  const std::string texts = ReadBytes(std::string(KORD_SOURCE_DIR) + "/src/ui/common/texts.h");
   const auto label = [&form](const std::string& name) {
     std::smatch match;
     const std::regex text("name=\"" + name + "\">\\s*<property name=\"text\">\\s*<string>([^<]*)</string>");

@@ -3,7 +3,7 @@
 // language installed before comes back at its end. Windows show the
 // language they are built under: build them within the scope.
 
-#include "ui/window_language.h"
+#include "ui/window/window_language.h"
 
 // The language's name, for test messages and case names.
 inline const char* LanguageName(UiLanguage language) {

@@ -9,7 +9,7 @@
 #include <QVariant>
 #include <filesystem>
 
-#include "ui/program_settings.h"
+#include "ui/settings/program_settings.h"
 
 // No settings, as at a first start: whatever stands under the file's name
 // (a file, a link, a FIFO, a folder) is removed.

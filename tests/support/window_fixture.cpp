@@ -7,8 +7,8 @@
 #include "model/solvers.h"
 #include "number/number_text.h"
 #include "support/settings_file.h"
-#include "ui/message_beep.h"
-#include "ui/shell_open.h"
+#include "ui/common/message_beep.h"
+#include "ui/common/shell_open.h"
 
 std::string ShippedData() { return kord::testing::ReadBytes(KORD_DATA_FILE); }
 

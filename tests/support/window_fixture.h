@@ -14,7 +14,7 @@
 #include "support/modal_watcher.h"
 #include "support/process_wide_values_guard.h"
 #include "support/temp_folder.h"
-#include "ui/MainUnit.h"
+#include "ui/window/MainUnit.h"
 
 #ifndef KORD_DATA_FILE
 #error "KORD_DATA_FILE must name data/KordMavren.con"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "support/window_fixture.h"
-#include "ui/AboutUnit.h"
+#include "ui/window/AboutUnit.h"
 
 namespace {
 

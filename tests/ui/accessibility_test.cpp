@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "support/window_fixture.h"
-#include "ui/AboutUnit.h"
+#include "ui/window/AboutUnit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // typed, emptied by a refused setting and by a run that does not complete,
 // with its chart, its Ctrl+C and «Экспорт CSV…».
 
-#include "ui/analysis_page.h"
+#include "ui/pages/analysis/analysis_page.h"
 
 #include <sys/stat.h>
 
@@ -34,8 +34,8 @@
 #include "number/number_text.h"
 #include "support/unprivileged_file_access.h"
 #include "support/window_fixture.h"
-#include "ui/analysis_chart.h"
-#include "ui/save_file_dialog.h"
+#include "ui/common/save_file_dialog.h"
+#include "ui/pages/analysis/analysis_chart.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "number/number_text.h"
 #include "support/unprivileged_file_access.h"
 #include "support/window_fixture.h"
-#include "ui/bearing_data_editor.h"
-#include "ui/design_file_dialog.h"
-#include "ui/string_grid.h"
+#include "ui/documents/design_file_dialog.h"
+#include "ui/pages/bearings/bearing_data_editor.h"
+#include "ui/pages/bearings/string_grid.h"
 
 namespace {
 

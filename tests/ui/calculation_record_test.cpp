@@ -11,10 +11,10 @@
 #include "model/bearing_table.h"
 #include "number/number_text.h"
 #include "support/window_fixture.h"
-#include "ui/analysis_page.h"
-#include "ui/comparison_page.h"
-#include "ui/string_grid.h"
-#include "ui/window_selections.h"
+#include "ui/pages/analysis/analysis_page.h"
+#include "ui/pages/bearings/string_grid.h"
+#include "ui/pages/comparison/comparison_page.h"
+#include "ui/window/window_selections.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // where printing to a file saves the report the same way.
 // The PDF is read back with poppler's tools, as a user's viewer would.
 
-#include "ui/calculation_report.h"
+#include "ui/report/calculation_report.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -35,10 +35,10 @@
 #include "number/number_text.h"
 #include "support/unprivileged_file_access.h"
 #include "support/window_fixture.h"
-#include "ui/report_print_dialog.h"
-#include "ui/save_file_dialog.h"
-#include "ui/string_grid.h"
-#include "ui/texts.h"
+#include "ui/common/save_file_dialog.h"
+#include "ui/common/texts.h"
+#include "ui/pages/bearings/string_grid.h"
+#include "ui/report/report_print_dialog.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/calc_selections.h"
 #include "model/solvers.h"
 #include "support/window_fixture.h"
-#include "ui/window_selections.h"
+#include "ui/window/window_selections.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // one row applied to the window by Enter or a double click, and runs that do
 // not complete leaving it as it was.
 
-#include "ui/comparison_page.h"
+#include "ui/pages/comparison/comparison_page.h"
 
 #include <QTabBar>
 #include <QTableWidget>
@@ -13,7 +13,7 @@
 #include "model/arrangement_comparison.h"
 #include "number/number_text.h"
 #include "support/window_fixture.h"
-#include "ui/window_selections.h"
+#include "ui/window/window_selections.h"
 
 namespace {
 

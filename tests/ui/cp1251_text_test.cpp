@@ -1,7 +1,7 @@
 // The data file's code page: every kind of byte decodes as Windows decodes it,
 // in the window and in the core's decoder of the command line alike.
 
-#include "ui/cp1251_text.h"
+#include "ui/pages/bearings/cp1251_text.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "support/modal_watcher.h"
 #include "support/temp_folder.h"
 #include "support/window_fixture.h"
-#include "ui/MainUnit.h"
+#include "ui/window/MainUnit.h"
 
 namespace {
 

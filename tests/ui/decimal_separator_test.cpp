@@ -6,7 +6,7 @@
 
 #include "number/number_text.h"
 #include "support/window_fixture.h"
-#include "ui/decimal_separator_sync.h"
+#include "ui/pages/calculation/decimal_separator_sync.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 
 #include "io/bearing_file.h"
 #include "support/window_fixture.h"
-#include "ui/bearing_data_editor.h"
-#include "ui/design_file_commands.h"
-#include "ui/design_file_dialog.h"
-#include "ui/string_grid.h"
+#include "ui/documents/design_file_commands.h"
+#include "ui/documents/design_file_dialog.h"
+#include "ui/pages/bearings/bearing_data_editor.h"
+#include "ui/pages/bearings/string_grid.h"
 
 namespace {
 

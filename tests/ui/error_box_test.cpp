@@ -2,7 +2,7 @@
 // screen however long the message, with the whole message kept for the user.
 // Suites named ErrorBox also run on a screen scaled 2x.
 
-#include "ui/error_box.h"
+#include "ui/common/error_box.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <QScreen>
 
 #include "support/modal_watcher.h"
-#include "ui/texts.h"
+#include "ui/common/texts.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include "ui/program_settings.h"
-#include "ui/window_language.h"
+#include "ui/settings/program_settings.h"
+#include "ui/window/window_language.h"
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

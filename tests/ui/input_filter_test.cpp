@@ -4,7 +4,7 @@
 
 #include "number/number_text.h"
 #include "support/window_fixture.h"
-#include "ui/message_beep.h"
+#include "ui/common/message_beep.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "support/window_fixture.h"
-#include "ui/AboutUnit.h"
+#include "ui/window/AboutUnit.h"
 
 namespace {
 

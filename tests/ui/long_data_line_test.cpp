@@ -8,7 +8,7 @@
 
 #include "io/line_reader.h"
 #include "support/window_fixture.h"
-#include "ui/string_grid.h"
+#include "ui/pages/bearings/string_grid.h"
 
 namespace {
 

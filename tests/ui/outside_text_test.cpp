@@ -21,8 +21,8 @@
 #include <string>
 
 #include "support/window_fixture.h"
-#include "ui/design_file_commands.h"
-#include "ui/design_file_dialog.h"
+#include "ui/documents/design_file_commands.h"
+#include "ui/documents/design_file_dialog.h"
 
 namespace {
 

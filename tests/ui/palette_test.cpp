@@ -20,9 +20,9 @@
 
 #include "model/tabulation.h"
 #include "support/window_fixture.h"
-#include "ui/AboutUnit.h"
-#include "ui/action_button.h"
-#include "ui/residual_chart.h"
+#include "ui/common/action_button.h"
+#include "ui/pages/chart/residual_chart.h"
+#include "ui/window/AboutUnit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The program's icon, rendered from its drawing at build time, is there in
 // every size the window and the menus use, and the window shows it.
 
-#include "ui/program_icon.h"
+#include "ui/window/program_icon.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "model/solvers.h"
 #include "number/number_text.h"
 #include "support/window_fixture.h"
-#include "ui/window_selections.h"
+#include "ui/window/window_selections.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "number/number_text.h"
 #include "support/fixed_selections.h"
 #include "support/window_fixture.h"
-#include "ui/texts.h"
+#include "ui/common/texts.h"
 
 namespace {
 

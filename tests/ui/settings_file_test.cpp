@@ -22,8 +22,8 @@
 #include "io/bearing_file.h"
 #include "support/temp_folder.h"
 #include "support/window_fixture.h"
-#include "ui/program_settings.h"
-#include "ui/settings_text.h"
+#include "ui/settings/program_settings.h"
+#include "ui/settings/settings_text.h"
 
 namespace {
 

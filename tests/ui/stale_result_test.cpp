@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "support/window_fixture.h"
-#include "ui/comparison_page.h"
-#include "ui/string_grid.h"
-#include "ui/texts.h"
+#include "ui/common/texts.h"
+#include "ui/pages/bearings/string_grid.h"
+#include "ui/pages/comparison/comparison_page.h"
 
 namespace {
 

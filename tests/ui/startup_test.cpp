@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "support/window_fixture.h"
-#include "ui/string_grid.h"
+#include "ui/pages/bearings/string_grid.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The status bar's notice that a run, a save or an export has finished, and
 // where its file went; the status text itself stays as the run left it.
 
-#include "ui/status_notice.h"
+#include "ui/common/status_notice.h"
 
 #include <QDir>
 #include <QStatusBar>
@@ -10,10 +10,10 @@
 #include <functional>
 
 #include "support/window_fixture.h"
-#include "ui/bearing_data_editor.h"
-#include "ui/design_file_commands.h"
-#include "ui/design_file_dialog.h"
-#include "ui/save_file_dialog.h"
+#include "ui/common/save_file_dialog.h"
+#include "ui/documents/design_file_commands.h"
+#include "ui/documents/design_file_dialog.h"
+#include "ui/pages/bearings/bearing_data_editor.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include "support/translation_file.h"
 #include "support/window_fixture.h"
 #include "support/window_texts.h"
-#include "ui/AboutUnit.h"
-#include "ui/analysis_page.h"
-#include "ui/design_file_commands.h"
-#include "ui/design_file_dialog.h"
-#include "ui/texts.h"
+#include "ui/common/texts.h"
+#include "ui/documents/design_file_commands.h"
+#include "ui/documents/design_file_dialog.h"
+#include "ui/pages/analysis/analysis_page.h"
+#include "ui/window/AboutUnit.h"
 
 #ifndef KORD_TS_FILE
 #error "KORD_TS_FILE must name translations/kordmavren_en.ts"

@@ -1,7 +1,7 @@
 // Which language the window speaks: the system's first UI language, unless
 // «Язык» has chosen one, which the settings keep and the next start takes.
 
-#include "ui/window_language.h"
+#include "ui/window/window_language.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "support/scoped_language.h"
 #include "support/settings_file.h"
 #include "support/window_fixture.h"
-#include "ui/texts.h"
+#include "ui/common/texts.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "support/settings_file.h"
 #include "support/text_fit.h"
 #include "support/window_fixture.h"
-#include "ui/AboutUnit.h"
-#include "ui/analysis_chart.h"
-#include "ui/analysis_page.h"
+#include "ui/pages/analysis/analysis_chart.h"
+#include "ui/pages/analysis/analysis_page.h"
+#include "ui/window/AboutUnit.h"
 
 namespace {
 

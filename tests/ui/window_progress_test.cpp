@@ -3,7 +3,7 @@
 // the pending events run after every report, the status is announced a few
 // times a second, and the end of a run shows and announces the last report.
 
-#include "ui/window_progress.h"
+#include "ui/pages/calculation/window_progress.h"
 
 #include <gtest/gtest.h>
 

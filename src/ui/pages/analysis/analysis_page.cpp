@@ -1,0 +1,214 @@
+#include "ui/pages/analysis/analysis_page.h"
+
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "number/number_text.h"
+#include "ui/common/action_button.h"
+#include "ui/common/texts.h"
+#include "ui/common/whole_table.h"
+#include "ui/pages/analysis/analysis_chart.h"
+#include "ui/pages/analysis/analysis_state.h"
+
+namespace {
+
+using kord::AnalysisSection;
+
+constexpr AnalysisSection kTableSections[] = {AnalysisSection::kAccepted, AnalysisSection::kBreakdown,
+                                              AnalysisSection::kModulus, AnalysisSection::kSpan,
+                                              AnalysisSection::kSensitivity};
+// The least the chart and the curve's table get; they grow with the window.
+constexpr int kChartHeight = 250;
+constexpr int kCurveTableHeight = 200;
+
+std::size_t IndexOf(AnalysisSection section) { return static_cast<std::size_t>(section); }
+
+// Outside text (a typed value quoted in a refusal) never reads as markup.
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLabel* CaptionLabel(QWidget* parent) {
+  QLabel* caption = PlainLabel(QString(), parent);
+  QFont font = caption->font();
+  font.setBold(true);
+  caption->setFont(font);
+  return caption;
+}
+
+void ShowRefusal(QLabel* label, const QString& refusal) {
+  label->setText(refusal);
+  label->setVisible(!refusal.isEmpty());
+}
+
+}  // namespace
+
+AnalysisPage::AnalysisPage(AnalysisState& state, QAction* exportAct, QWidget* parent) : QWidget(parent), state_(state) {
+  setObjectName(QStringLiteral("AnalysisPage"));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  outer->addWidget(scroll);
+
+  auto* content = new QWidget(scroll);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(4);
+
+  heading_ = PlainLabel(QString(), content);
+  heading_->setObjectName(QStringLiteral("AnalysisHeading"));
+  layout->addWidget(heading_);
+
+  auto* settings = new QFormLayout;
+  settings->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  const auto field = [&](const QString& title, QLineEdit*& edit, QLabel*& refusal) {
+    edit = new QLineEdit(content);
+    refusal = PlainLabel(QString(), content);
+    refusal->hide();
+    QLabel* label = PlainLabel(title, content);
+    label->setWordWrap(false);
+    label->setBuddy(edit);
+    edit->setAccessibleName(title);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(1);
+    column->addWidget(edit, 0, Qt::AlignLeft);  // a number's width, not the page's
+    column->addWidget(refusal);
+    settings->addRow(label, column);
+  };
+  field(ui_texts::kAnalysisAcceptedLabel, accepted_, acceptedRefusal_);
+  field(ui_texts::kAnalysisModulusLabel, modulus_, modulusRefusal_);
+  accepted_->setObjectName(QStringLiteral("AcceptedDiameterEdit"));
+  modulus_->setObjectName(QStringLiteral("ElasticModulusEdit"));
+  acceptedRefusal_->setObjectName(QStringLiteral("AcceptedDiameterRefusal"));
+  modulusRefusal_->setObjectName(QStringLiteral("ElasticModulusRefusal"));
+  layout->addLayout(settings);
+  accepted_->setText(state_.AcceptedText());
+  modulus_->setText(state_.ModulusText());
+
+  export_ = new QPushButton(content);
+  export_->setObjectName(QStringLiteral("ExportCsvBtn"));
+  LinkButtonToAction(export_, exportAct);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(export_);
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+
+  results_ = new QWidget(content);
+  auto* results = new QVBoxLayout(results_);
+  results->setContentsMargins(0, 0, 0, 0);
+  results->setSpacing(4);
+  const QStringList header = {ui_texts::kAnalysisQuantityTitle, ui_texts::kAnalysisValueTitle,
+                              ui_texts::kAnalysisUnitTitle};
+  for (const AnalysisSection section : kTableSections) {
+    const std::size_t i = IndexOf(section);
+    captions_[i] = CaptionLabel(results_);
+    tables_[i] = new WholeTable(header, results_);
+    results->addWidget(captions_[i]);
+    results->addWidget(tables_[i]);
+    if (section == AnalysisSection::kModulus) {
+      modulusNote_ = PlainLabel(QString::fromStdString(kord::ModulusCheckNote()), results_);
+      results->addWidget(modulusNote_);
+    }
+  }
+  const std::size_t curve = IndexOf(AnalysisSection::kCurve);
+  captions_[curve] = CaptionLabel(results_);
+  results->addWidget(captions_[curve]);
+  chart_ = new AnalysisChart(results_);
+  chart_->setMinimumHeight(kChartHeight);
+  results->addWidget(chart_, 1);
+  results->addWidget(PlainLabel(ui_texts::kAnalysisChartKey, results_));
+  QStringList curveHeader;
+  for (const std::string& title : kord::CurveHeader()) curveHeader << QString::fromStdString(title);
+  auto* curveTable = new QTableWidget(0, static_cast<int>(curveHeader.size()), results_);
+  curveTable->setHorizontalHeaderLabels(curveHeader);
+  MakeReadOnlyTable(curveTable);
+  curveTable->setMinimumHeight(kCurveTableHeight);
+  curveTable->setWordWrap(false);
+  // The third title is long: the titles wrap, in a header of two lines.
+  QHeaderView* titles = curveTable->horizontalHeader();
+  titles->setSectionResizeMode(QHeaderView::Stretch);
+  titles->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+  const QFontMetrics metrics = titles->fontMetrics();
+  const int twoLines = metrics.boundingRect(QRect(0, 0, 1000, 1000), 0, QStringLiteral("X\nX")).height();
+  titles->setMinimumHeight(titles->sizeHint().height() - metrics.height() + twoLines);
+  curveTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  curveTable->verticalHeader()->setDefaultSectionSize(curveTable->fontMetrics().lineSpacing() + 6);
+  tables_[curve] = curveTable;
+  results->addWidget(curveTable, 1);
+  // A larger window gives the chart and the curve's table more room; with
+  // no analysis shown, the stretch below keeps the settings at the top.
+  layout->addWidget(results_, 1);
+  layout->addStretch(0);
+  scroll->setWidget(content);
+
+  for (QTableWidget* table : tables_) table->setObjectName(QStringLiteral("AnalysisTable"));
+  connect(accepted_, &QLineEdit::textChanged, this, [this](const QString& text) { state_.SetAcceptedText(text); });
+  connect(modulus_, &QLineEdit::textChanged, this, [this](const QString& text) { state_.SetModulusText(text); });
+  connect(&state_, &AnalysisState::Changed, this, [this] { Render(); });
+  Render();
+}
+
+void AnalysisPage::Render() {
+  heading_->setText(state_.Heading());
+  accepted_->setPlaceholderText(state_.AcceptedPlaceholder());
+  ShowRefusal(acceptedRefusal_, state_.AcceptedRefusal());
+  ShowRefusal(modulusRefusal_, state_.ModulusRefusal());
+
+  const std::optional<kord::DesignAnalysis>& analysis = state_.Analysis();
+  if (!analysis) {
+    // Never figures of an old value: the tables go empty, not just hidden.
+    for (QTableWidget* table : tables_) FillTable(table, {});
+    chart_->ShowNothing();
+    results_->hide();
+    return;
+  }
+  const char separator = kord::DecimalSeparator;
+  std::array<std::vector<std::vector<std::string>>, kSections> rows;
+  for (const kord::AnalysisRow& row : kord::AnalysisRows(*analysis, separator)) {
+    rows[IndexOf(row.section)].push_back({row.quantity, row.value, row.unit});
+  }
+  rows[IndexOf(AnalysisSection::kCurve)] = kord::CurveRows(*analysis, separator);
+  for (std::size_t i = 0; i < kSections; ++i) {
+    const auto section = static_cast<AnalysisSection>(i);
+    captions_[i]->setText(QString::fromStdString(kord::SectionTitle(section, *analysis, separator)));
+    tables_[i]->setAccessibleName(captions_[i]->text());  // a screen reader names the table by its caption
+    if (auto* whole = qobject_cast<WholeTable*>(tables_[i])) {
+      whole->ShowRows(rows[i]);
+    } else {
+      FillTable(tables_[i], rows[i]);
+    }
+  }
+  chart_->ShowAnalysis(*analysis);
+  results_->show();
+}
+
+void AnalysisPage::FollowDecimalSeparator() { chart_->FollowDecimalSeparator(); }
+
+QString AnalysisPage::HeadingText() const { return heading_->text(); }
+
+QString AnalysisPage::AcceptedRefusal() const {
+  return acceptedRefusal_->isHidden() ? QString() : acceptedRefusal_->text();
+}
+
+QString AnalysisPage::ModulusRefusal() const {
+  return modulusRefusal_->isHidden() ? QString() : modulusRefusal_->text();
+}
+
+bool AnalysisPage::ShowsAnalysis() const { return !results_->isHidden(); }
+
+QTableWidget* AnalysisPage::Table(AnalysisSection section) const { return tables_[IndexOf(section)]; }
+
+QString AnalysisPage::Caption(AnalysisSection section) const { return captions_[IndexOf(section)]->text(); }
+
+QString AnalysisPage::ModulusNote() const { return modulusNote_->text(); }

@@ -1,0 +1,92 @@
+#include "ui/pages/analysis/analysis_state.h"
+
+#include "analysis/analysis_record.h"
+#include "analysis/setting_refusal.h"
+#include "number/number_text.h"
+#include "ui/common/texts.h"
+
+AnalysisState::AnalysisState(QObject* parent)
+    : QObject(parent), noneText_(ui_texts::kAnalysisNothingYet), modulusText_(ui_texts::kAnalysisModulusDefault) {}
+
+void AnalysisState::ShowNone(const QString& why) {
+  input_.reset();
+  noneText_ = why;
+  Analyse();
+}
+
+void AnalysisState::ShowRun(const kord::Design& design, const kord::DesignOutcome& outcome) {
+  try {
+    input_ = kord::AnalysisInputOf(design, outcome);
+  } catch (const kord::Error& e) {  // a bearing text that the run read and now does not parse
+    input_.reset();
+    noneText_ = QString::fromStdString(e.Message());
+  }
+  Analyse();
+}
+
+void AnalysisState::SetAcceptedText(const QString& text) {
+  if (text == acceptedText_) return;
+  acceptedText_ = text;
+  Analyse();
+}
+
+void AnalysisState::SetModulusText(const QString& text) {
+  if (text == modulusText_) return;
+  modulusText_ = text;
+  Analyse();
+}
+
+void AnalysisState::FollowDecimalSeparator() { Analyse(); }
+
+// Every refusal is found, also without a run; an analysis only with one and
+// with both settings taken, so that no figure shows for a refused value.
+void AnalysisState::Analyse() {
+  kord::AnalysisSettings settings;
+  acceptedRefusal_.clear();
+  modulusRefusal_.clear();
+  const std::string accepted = acceptedText_.trimmed().toStdString();
+  if (!accepted.empty()) {
+    if (const auto refusal = kord::AcceptedDiameterRefusal(accepted, input_ ? input_->bore : 0)) {
+      acceptedRefusal_ = QString::fromStdString(*refusal);
+    } else {
+      settings.acceptedDiameter = kord::ParseNumber(accepted);
+    }
+  }
+  const std::string modulus = modulusText_.trimmed().toStdString();
+  if (const auto refusal = kord::ElasticModulusRefusal(modulus)) {
+    modulusRefusal_ = QString::fromStdString(*refusal);
+  } else {
+    settings.elasticModulus = kord::ParseNumber(modulus);
+  }
+  analysis_.reset();
+  if (input_ && acceptedRefusal_.isEmpty() && modulusRefusal_.isEmpty()) {
+    analysis_ = kord::AnalyseDesign(*input_, settings);
+  }
+  emit Changed();
+}
+
+QString AnalysisState::Heading() const {
+  if (!input_) return noneText_;
+  return ui_texts::kAnalysisHeader.arg(QString::fromStdString(kord::FormatNumber(input_->J)),
+                                       QString::fromStdString(kord::FormatNumber(input_->Eps)));
+}
+
+QString AnalysisState::AcceptedPlaceholder() const {
+  if (!input_) return {};
+  const std::optional<kord::Extended> size = kord::NextBoreSize(input_->diameter);
+  return size ? QString::fromStdString(kord::FormatNumber(*size)) : QString();
+}
+
+void AnalysisState::Record(kord::CalculationRecord& record) const {
+  record.analysis.clear();
+  record.analysisReason.clear();
+  if (analysis_) {
+    record.analysis = kord::RecordedAnalysis(*analysis_, record.decimalSeparator);
+  } else {
+    // A refusal names its setting itself.
+    QString reason = Heading();
+    if (!acceptedRefusal_.isEmpty()) reason = acceptedRefusal_;
+    if (!modulusRefusal_.isEmpty()) reason = modulusRefusal_;
+    record.analysisReason = reason.toStdString();
+  }
+}
