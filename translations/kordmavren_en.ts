@@ -1229,5 +1229,13 @@ which holds the bearing data KordMavren.con and the residual table KordMavren.ou
         <source>файл больше 1 МБ, файлы настроек не бывают такими большими</source>
         <translation>the file is larger than 1 MB; settings files are never that large</translation>
     </message>
+    <message>
+        <source>Не удалось загрузить библиотеку графиков и отчета «%1»: %2</source>
+        <translation>Could not load the charts and report library “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Библиотека графиков и отчета «%1» от другой версии программы (%2, а программа — %3)</source>
+        <translation>The charts and report library “%1” is from another version of the program (%2; the program is %3)</translation>
+    </message>
 </context>
 </TS>

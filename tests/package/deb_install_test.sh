@@ -35,7 +35,7 @@ dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-translations-l10n' || fail "Qt's t
 dpkg-deb -f "$deb" Description | grep -q 'kordmavren-calc runs the same calculation from the command' ||
   fail "the description does not tell of the command line"
 id=org.example.kordmavren
-for f in usr/bin/kordmavren usr/lib/kordmavren/KordMavren usr/share/kordmavren/KordMavren.con \
+for f in usr/bin/kordmavren usr/lib/kordmavren/KordMavren usr/lib/kordmavren/plots/libkordplots.so usr/share/kordmavren/KordMavren.con \
          usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml usr/share/mime/packages/$id.xml \
          usr/share/icons/hicolor/scalable/apps/kordmavren.svg \
          usr/share/doc/kordmavren/copyright usr/share/doc/kordmavren/changelog.gz \
@@ -57,17 +57,24 @@ grep -qx 'Icon=kordmavren' "$desktop" || fail "desktop icon"
 calc=$root/usr/bin/kordmavren-calc
 hardened=false
 grep -q '^KORD_HARDENING:BOOL=ON$' CMakeCache.txt && hardened=true
-for program in "$root/usr/lib/kordmavren/KordMavren" "$calc"; do
+plots=$root/usr/lib/kordmavren/plots/libkordplots.so
+for program in "$root/usr/lib/kordmavren/KordMavren" "$calc" "$plots"; do
   name=${program##*/}
   if $hardened; then
     readelf -d "$program" | grep -q 'BIND_NOW' || fail "$name: no BIND_NOW"
     readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "$name: no RELRO"
-    readelf -d "$program" | grep -q 'Flags:.*PIE' || fail "$name: not PIE"
+    [ "$program" = "$plots" ] || readelf -d "$program" | grep -q 'Flags:.*PIE' || fail "$name: not PIE"
     readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "$name: no stack protector"
   fi
   ! readelf -S -W "$program" | grep -q ' \.comment ' || fail "$name: a .comment section is left"
 done
 $hardened || echo "not a hardened build: hardening not checked"
+# The charts and the report are opened when first needed: the window itself
+# does not link Qt Charts or Qt Print Support; the package depends on them for
+# the library.
+! readelf -d "$root/usr/lib/kordmavren/KordMavren" | grep -qi 'charts\|printsupport' ||
+  fail "the window links Qt Charts or Qt Print Support"
+echo "$depends" | grep -q 'libqt6charts6' || fail "no Qt Charts dependency"
 # The command line starts without Qt.
 needed=$(readelf -d "$calc" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 echo "kordmavren-calc needs:" $needed

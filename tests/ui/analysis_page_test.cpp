@@ -34,6 +34,7 @@
 #include "number/number_text.h"
 #include "support/unprivileged_file_access.h"
 #include "support/window_fixture.h"
+#include "support/window_plots.h"
 #include "ui/common/save_file_dialog.h"
 #include "ui/pages/analysis/analysis_chart.h"
 
@@ -148,7 +149,7 @@ class AnalysisPageTest : public WindowTest {
     EXPECT_FALSE(page.ShowsAnalysis());
     for (const AnalysisSection section : kTableSections) EXPECT_EQ(page.Table(section)->rowCount(), 0);
     EXPECT_EQ(page.Table(AnalysisSection::kCurve)->rowCount(), 0);
-    EXPECT_TRUE(page.Chart()->StiffnessLines().isEmpty());
+    EXPECT_TRUE(ChartOf(page)->StiffnessLines().isEmpty());
     EXPECT_FALSE(Form().ExportCsvAct->isEnabled());
     EXPECT_FALSE(page.ExportButton()->isEnabled());
   }
@@ -234,7 +235,7 @@ TEST_F(AnalysisPageTest, CompletedRunShowsTheCoresRowsForItsDesign) {
 // is a level line, and the found and accepted diameters are markers.
 TEST_F(AnalysisPageTest, ChartDrawsTheCurvePiecesAndTheMarkers) {
   const kord::DesignAnalysis analysis = RunAndAnalyse(kStartUp);
-  const AnalysisChart& chart = *Page().Chart();
+  const AnalysisChart& chart = *ChartOf(Page());
   ASSERT_EQ(analysis.curve.size(), 3u);
   for (const auto& [lines, pick] : {std::pair{&chart.StiffnessLines(), &kord::CurvePoint::stiffness},
                                     std::pair{&chart.ModulusLines(), &kord::CurvePoint::stiffnessWithModulus}}) {
@@ -279,7 +280,7 @@ TEST_F(AnalysisPageTest, ChartLeavesAGapWhereThereIsNoStiffness) {
   int gapsInFirstPiece = 0;
   for (const kord::CurvePoint& point : analysis.curve[0]) gapsInFirstPiece += !point.stiffness.has_value();
   ASSERT_GT(gapsInFirstPiece, 0) << "the case must have points without a stiffness";
-  const AnalysisChart& chart = *Page().Chart();
+  const AnalysisChart& chart = *ChartOf(Page());
   for (const QLineSeries* line : chart.StiffnessLines()) {
     for (const QPointF& point : line->points()) EXPECT_GT(point.x(), 60) << "a point within the bore is drawn";
   }
@@ -320,7 +321,7 @@ TEST_F(AnalysisPageTest, TypedSettingsChangeTheFigures) {
     const kord::DesignAnalysis expected = Analyse(kStartUp, c.settings);
     ExpectPageShows(expected, ',');
     EXPECT_NE(TableCells(*page.Table(c.changed)), ExpectedCells(standard, c.changed, ','));
-    EXPECT_EQ(page.Chart()->AcceptedMarker()->at(0).x(), static_cast<double>(*expected.accepted.value));
+    EXPECT_EQ(ChartOf(page)->AcceptedMarker()->at(0).x(), static_cast<double>(*expected.accepted.value));
     EXPECT_EQ(Form().Analysis().Analysis()->settings.elasticModulus, c.settings.elasticModulus);
   }
 
@@ -430,7 +431,7 @@ TEST_F(AnalysisPageTest, NumbersFollowTheDecimalSeparator) {
   page.AcceptedField()->setText(QStringLiteral("97.5"));
   ExpectPageShows(Analyse(kStartUp, {kord::Extended{97.5L}, kord::kSteelElasticModulus}), '.');
   EXPECT_TRUE(page.HeadingText().endsWith(QStringLiteral("Eps = 0.001.")));
-  EXPECT_EQ(page.Chart()->chart()->locale().decimalPoint(), QStringLiteral("."));
+  EXPECT_EQ(ChartOf(page)->chart()->locale().decimalPoint(), QStringLiteral("."));
 }
 
 // Ctrl+C on a table of the page, on «Сравнение» and on the chart of
@@ -491,7 +492,7 @@ TEST_F(AnalysisPageTest, CtrlCCopiesTabSeparatedText) {
     SCOPED_TRACE("the chart of «График»");
     f.PageControl1->setCurrentWidget(f.TabSheet4);
     Settle();
-    auto* view = f.Chart1->findChild<QChartView*>(QStringLiteral("ChartView"));
+    auto* view = Chart1(f)->findChild<QChartView*>(QStringLiteral("ChartView"));
     ASSERT_NE(view, nullptr);
     Cells whole = {{"D, мм", "F, мкм/даН"}};
     const kord::Tabulation& points = f.LastCalculation()->tabulation;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "support/window_fixture.h"
+#include "support/window_plots.h"
 #include "ui/window/AboutUnit.h"
 
 namespace {
@@ -119,8 +120,8 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
        [&] {
          SetInputs(f, "100", "0,1");
          f.RunAct->trigger();
-         ASSERT_TRUE(f.Chart1->HasCurve());
-         chartView = f.Chart1->findChild<QWidget*>(QStringLiteral("ChartView"));
+         ASSERT_TRUE(Chart1(f)->HasCurve());
+         chartView = Chart1(f)->findChild<QWidget*>(QStringLiteral("ChartView"));
        },
        {},
        &chartView},

@@ -22,6 +22,7 @@
 #include "number/number_text.h"
 #include "support/fixed_selections.h"
 #include "support/window_fixture.h"
+#include "support/window_plots.h"
 #include "ui/common/texts.h"
 
 namespace {
@@ -60,9 +61,10 @@ void ExpectNoCurve(const ResidualChart& chart) {
 }
 
 void ExpectMarkerAtResult(TMavrenForm& f) {
-  ASSERT_TRUE(f.Chart1->HasMarker());
-  EXPECT_EQ(f.Chart1->MarkerText(), f.Edit3->text());
-  EXPECT_NEAR(f.Chart1->MarkerDiameter(), static_cast<double>(kord::ParseNumber(f.Edit3->text().toStdString())), 1e-12);
+  ASSERT_TRUE(Chart1(f)->HasMarker());
+  EXPECT_EQ(Chart1(f)->MarkerText(), f.Edit3->text());
+  EXPECT_NEAR(Chart1(f)->MarkerDiameter(), static_cast<double>(kord::ParseNumber(f.Edit3->text().toStdString())),
+              1e-12);
 }
 
 // The texts of a chart's axes as it draws them.
@@ -86,7 +88,7 @@ class ResidualChartTest : public WindowTest {
   QStringList AxisLabels() {
     Form().PageControl1->setCurrentWidget(Form().TabSheet4);
     Settle();
-    return ChartLabels(*Form().Chart1);
+    return ChartLabels(*Chart1(Form()));
   }
 };
 
@@ -99,13 +101,13 @@ TEST_F(ResidualChartTest, FourthPageFollowsTheOthersAndStartsWithoutCurve) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(f.PageControl1->tabText(i), captions[i]);
   EXPECT_EQ(f.PageControl1->widget(3), f.TabSheet4);
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
-  ExpectNoCurve(*f.Chart1);
+  ExpectNoCurve(*Chart1(f));
 }
 
 TEST_F(ResidualChartTest, CurveIsTheTabulationAndMarkerFollowsTheResult) {
   TMavrenForm& f = Form();
   RunComplete("100");
-  ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
+  ExpectCurveIsTheFile(*Chart1(f), ReadOutput());
   ExpectMarkerAtResult(f);
 
   // The very values the file was written from: the same selections tabulated
@@ -113,14 +115,14 @@ TEST_F(ResidualChartTest, CurveIsTheTabulationAndMarkerFollowsTheResult) {
   const kord::Tabulation expected =
       kord::WriteTabulationFile(kord::testing::FixedSelections{}, 100, folder_.File("check.out"));
   for (int i = 0; i < 101; ++i) {
-    EXPECT_EQ(f.Chart1->Curve()->at(i).y(), static_cast<double>(expected[static_cast<std::size_t>(i)].residual))
+    EXPECT_EQ(Chart1(f)->Curve()->at(i).y(), static_cast<double>(expected[static_cast<std::size_t>(i)].residual))
         << "point " << i;
   }
 
   const QString firstResult = f.Edit3->text();
   RunComplete("60");
   ASSERT_NE(f.Edit3->text(), firstResult);
-  ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
+  ExpectCurveIsTheFile(*Chart1(f), ReadOutput());
   ExpectMarkerAtResult(f);
 }
 
@@ -128,7 +130,7 @@ TEST_F(ResidualChartTest, CurveIsTheTabulationAndMarkerFollowsTheResult) {
 TEST_F(ResidualChartTest, PageReadsItsTextOrTheChartsName) {
   TMavrenForm& f = Form();
   const auto shownReads = [&f] {
-    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(f.Chart1->currentWidget());
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(Chart1(f)->currentWidget());
     return shown ? shown->text(QAccessible::Name) : QString();
   };
   EXPECT_EQ(shownReads(), ui_texts::kChartNoCurve);
@@ -161,12 +163,12 @@ TEST_F(ResidualChartTest, FailedTabulationShowsNoCurve) {
     f.ComboBox3->setEditText(QStringLiteral("0"));
     std::filesystem::remove_all(OutputPath());
     RunComplete("100");
-    ASSERT_TRUE(f.Chart1->HasMarker());
+    ASSERT_TRUE(Chart1(f)->HasMarker());
 
     c.provoke(f, OutputPath());
     const ErrorBoxSeen seen = RunExpectingErrorBox();
     EXPECT_EQ(seen.text, c.message);
-    ExpectNoCurve(*f.Chart1);
+    ExpectNoCurve(*Chart1(f));
   }
 }
 
@@ -175,8 +177,8 @@ TEST_F(ResidualChartTest, UnreachedStiffnessShowsTheNewCurveWithoutMarker) {
   RunComplete("100");
   f.Edit1->setText(QStringLiteral("1000"));
   RunExpectingErrorBox();
-  ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
-  EXPECT_FALSE(f.Chart1->HasMarker());
+  ExpectCurveIsTheFile(*Chart1(f), ReadOutput());
+  EXPECT_FALSE(Chart1(f)->HasMarker());
 }
 
 TEST_F(ResidualChartTest, StoppedRunShowsTheNewCurveWithoutMarker) {
@@ -186,8 +188,8 @@ TEST_F(ResidualChartTest, StoppedRunShowsTheNewCurveWithoutMarker) {
   QTimer::singleShot(50, [&] { f.RunAct->trigger(); });
   ClickRun();
   ASSERT_EQ(kord::StopRequested, 1);
-  ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
-  EXPECT_FALSE(f.Chart1->HasMarker());
+  ExpectCurveIsTheFile(*Chart1(f), ReadOutput());
+  EXPECT_FALSE(Chart1(f)->HasMarker());
 }
 
 // A pasted stiffness of 1E-4000 daN/µm gives residuals near -1E4000: an
@@ -198,8 +200,8 @@ TEST_F(ResidualChartTest, ResidualBeyondTheChartsRangeIsSaidNotDrawn) {
   f.Edit1->setText(QStringLiteral("1E-4000"));
   RunExpectingErrorBox();  // every diameter over-delivers
   EXPECT_EQ(kord::testing::CountCrLfLines(ReadOutput()), 101);
-  EXPECT_FALSE(f.Chart1->HasCurve());
-  EXPECT_EQ(f.Chart1->NoCurveText(), ui_texts::kChartOutOfRange);
+  EXPECT_FALSE(Chart1(f)->HasCurve());
+  EXPECT_EQ(Chart1(f)->NoCurveText(), ui_texts::kChartOutOfRange);
 }
 
 // Residuals of about -1.797E308, just inside double's range, still get a
@@ -209,15 +211,15 @@ TEST_F(ResidualChartTest, ResidualNearTheChartsLimitGetsAFiniteScale) {
   TMavrenForm& f = Form();
   SetInputs(f, "5,565E-309", "0,1");
   RunExpectingErrorBox();
-  ExpectCurveIsTheFile(*f.Chart1, ReadOutput());
+  ExpectCurveIsTheFile(*Chart1(f), ReadOutput());
   f.PageControl1->setCurrentWidget(f.TabSheet4);
   Settle();
-  const auto* axis = static_cast<const QValueAxis*>(f.Chart1->Chart()->axes(Qt::Vertical).front());
+  const auto* axis = static_cast<const QValueAxis*>(Chart1(f)->Chart()->axes(Qt::Vertical).front());
   EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max())) << axis->min() << " " << axis->max();
-  EXPECT_LE(axis->min(), f.Chart1->Curve()->at(100).y());
+  EXPECT_LE(axis->min(), Chart1(f)->Curve()->at(100).y());
   const QString labels = AxisLabels().join(QLatin1Char('|'));
   EXPECT_FALSE(labels.contains(QRegularExpression(QStringLiteral("inf|nan")))) << labels.toStdString();
-  EXPECT_EQ(f.Chart1->RangeNote(), ui_texts::kChartRangeTooLarge);
+  EXPECT_EQ(Chart1(f)->RangeNote(), ui_texts::kChartRangeTooLarge);
 }
 
 // Residuals near the limits of a double have no room for a round scale, or

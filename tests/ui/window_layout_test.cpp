@@ -24,6 +24,7 @@
 #include "support/settings_file.h"
 #include "support/text_fit.h"
 #include "support/window_fixture.h"
+#include "support/window_plots.h"
 #include "ui/pages/analysis/analysis_chart.h"
 #include "ui/pages/analysis/analysis_page.h"
 #include "ui/window/AboutUnit.h"
@@ -165,7 +166,7 @@ TEST_F(WindowLayoutTest, ChartAndTablesTakeTheRoomTheWindowGrowsBy) {
     };
     sizes.stiffnessField = on(f.TabSheet1, [&] { return f.Edit1; });
     sizes.bearingGrid = on(f.TabSheet2, [&] { return f.StringGrid1; });
-    sizes.chart = on(f.TabSheet4, [&] { return f.Chart1; });
+    sizes.chart = on(f.TabSheet4, [&] { return Chart1(f); });
     sizes.comparison = on(f.TabSheet5, [&] { return f.Comparison1->Table(); });
     sizes.analysisChart = on(f.TabSheet6, [&] { return f.AnalysisView()->Chart(); });
     sizes.curveTable = on(f.TabSheet6, [&] { return f.AnalysisView()->Table(kord::AnalysisSection::kCurve); });

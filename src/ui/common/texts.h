@@ -153,6 +153,13 @@ inline constexpr UiText kReportFileFilter{QT_TRANSLATE_NOOP("ui_texts", "Док�
 inline constexpr UiText kPrintFileIsFolder{
     QT_TRANSLATE_NOOP("ui_texts", "«%1» — это папка. Выберите другое имя файла")};
 inline constexpr UiText kPrintFailed{QT_TRANSLATE_NOOP("ui_texts", "Не удалось начать печать на выбранном принтере")};
+// The charts and the report come from a library of the program's own, opened
+// when first needed. %1 its path; %2 why it could not be opened, or the
+// library's version and %3 the program's.
+inline constexpr UiText kPlotsLibraryFailed{
+    QT_TRANSLATE_NOOP("ui_texts", "Не удалось загрузить библиотеку графиков и отчета «%1»: %2")};
+inline constexpr UiText kPlotsLibraryOtherVersion{QT_TRANSLATE_NOOP(
+    "ui_texts", "Библиотека графиков и отчета «%1» от другой версии программы (%2, а программа — %3)")};
 
 // Design files. %1 of the title: the file's name.
 inline const QString kDesignTitle = QStringLiteral("%1[*] — %2");

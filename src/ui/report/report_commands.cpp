@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
 
 #include "io/replace_file.h"
@@ -12,8 +10,7 @@
 #include "ui/common/save_file_dialog.h"
 #include "ui/common/status_notice.h"
 #include "ui/common/texts.h"
-#include "ui/report/calculation_report.h"
-#include "ui/report/report_print_dialog.h"
+#include "ui/plots/plots_library.h"
 
 ReportCommands::ReportCommands(QAction* reportAct, QAction* printAct, QWidget* window)
     : QObject(window), reportAct_(reportAct), printAct_(printAct), window_(window) {}
@@ -30,7 +27,7 @@ namespace {
 // complete: a failure leaves nothing half-written under its name, and the old
 // file as it was.
 void WriteReport(const QString& path, const kord::CalculationRecord& record) {
-  const QByteArray pdf = CalculationReportPdf(record);
+  const QByteArray pdf = Plots().reportPdf(record);
   try {
     kord::ReplaceFileWith(QFile::encodeName(path).toStdString(),
                           std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
@@ -54,20 +51,17 @@ void ReportCommands::ReportActExecute() {
 void ReportCommands::PrintActExecute() {
   if (!lastCalculation_) return;
   const kord::CalculationRecord record = *lastCalculation_;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(ui_texts::kReportPdfTitle);
-  // With no printer the dialog can only print to a file: it proposes the one
-  // the save dialog would, not a file in the home folder.
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    printer.setOutputFileName(QDir::current().absoluteFilePath(ui_texts::kReportFileName));
+  const ReportPrinting printed =
+      Plots().printReport(window_, record, QDir::current().absoluteFilePath(ui_texts::kReportFileName));
+  switch (printed.outcome) {
+    case ReportPrinting::Outcome::kCancelled:
+      return;
+    case ReportPrinting::Outcome::kToFile:  // printing to a file is saving the report there
+      WriteReport(printed.target, record);
+      ShowStatusNotice(window_, ui_texts::kReportSavedNotice.arg(QDir::toNativeSeparators(printed.target)));
+      return;
+    case ReportPrinting::Outcome::kPrinted:
+      ShowStatusNotice(window_, ui_texts::kReportPrintedNotice.arg(printed.target));
+      return;
   }
-  if (!AskPrintSettings(window_, printer)) return;
-  // Printing to a file is saving the report there.
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    WriteReport(printer.outputFileName(), record);
-    ShowStatusNotice(window_, ui_texts::kReportSavedNotice.arg(QDir::toNativeSeparators(printer.outputFileName())));
-    return;
-  }
-  if (!DrawCalculationReport(printer, record)) throw kord::Error(ui_texts::kPrintFailed.toStdString());
-  ShowStatusNotice(window_, ui_texts::kReportPrintedNotice.arg(printer.printerName()));
 }

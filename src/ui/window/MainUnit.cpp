@@ -34,6 +34,7 @@
 #include "ui/pages/calculation/decimal_separator_sync.h"
 #include "ui/pages/calculation/typed_character.h"
 #include "ui/pages/calculation/window_progress.h"
+#include "ui/pages/chart/chart_page.h"
 #include "ui/window/AboutUnit.h"
 #include "ui/window/language_menu.h"
 #include "ui/window/program_icon.h"
@@ -88,6 +89,7 @@ TMavrenForm::TMavrenForm(QWidget* parent) : QMainWindow(parent), selections_(*th
   OpenAtDefaultSize();  // with the texts the buttons and grids now hold
   CenterOnScreen(this);
   RestoreWindowPlace(*this, *PageControl1);
+  BuildShownPage();
 }
 
 TMavrenForm::~TMavrenForm() {
@@ -120,6 +122,7 @@ void TMavrenForm::CompleteForm() {
                                         TabSheet2},
                                        this);
   reports_ = new ReportCommands(ReportAct, PrintAct, this);
+  chartPage_ = std::make_unique<ChartPage>(TabSheet4);
   analysis_ = new AnalysisState(this);
   designFiles_ = new DesignFileCommands(
       {NewAct, OpenAct, SaveAct, SaveAsAct, miRecent},
@@ -185,10 +188,9 @@ void TMavrenForm::ConnectCommands() {
   });
   connect(analysis_, &AnalysisState::Changed, this,
           [this] { ExportCsvAct->setEnabled(analysis_->Analysis().has_value()); });
-  // Start-up does not pay for «Анализ»: its page is built when first shown.
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-    if (PageControl1->currentWidget() == TabSheet6) BuildAnalysisPage();
-  });
+  // Start-up does not pay for «График» and «Анализ»: their pages are built
+  // when first shown (a remembered page at start, of course).
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { BuildShownPage(); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   for (QComboBox* arrangement : {ComboBox1, ComboBox2}) {
     connect(arrangement, &QComboBox::currentIndexChanged, this,
@@ -327,7 +329,7 @@ void TMavrenForm::RunActExecute() {
   WindowProgress progress(Edit4, statusLabel_, ClearAct, progressClock_);
   RunMoments reports(
       progress, [this] { ShowRunStarting(); },
-      [this](const kord::Tabulation& tabulation) { Chart1->ShowCurve(tabulation); });
+      [this](const kord::Tabulation& tabulation) { chartPage_->ShowCurve(tabulation); });
   const kord::Design design = CurrentDesign();
   kord::DesignOutcome outcome;
   try {
@@ -351,7 +353,7 @@ void TMavrenForm::ShowRunStarting() {
   AllowAnotherDesign(false);
   RunAct->setText(ui_texts::kStopCaption);
   calculating_ = true;
-  Chart1->ShowNoCurve();  // an unfinished table is no curve
+  chartPage_->ShowNoCurve();  // an unfinished table is no curve
   analysis_->ShowNone(ui_texts::kAnalysisRunning);
 }
 
@@ -383,7 +385,7 @@ void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutc
     throw kord::Error(outcome.message);
   }
   Edit3->setText(QString::fromStdString(outcome.diameterText));
-  Chart1->ShowResult(outcome.diameter, Edit3->text());
+  chartPage_->ShowResult(outcome.diameter, Edit3->text());
   Comparison1->ShowComparison(outcome.comparison, QString::fromStdString(outcome.stiffnessText),
                               QString::fromStdString(outcome.precisionText));
   analysis_->ShowRun(design, outcome);
@@ -396,6 +398,12 @@ void TMavrenForm::ShowOutcome(const kord::Design& design, const kord::DesignOutc
   shownResult_ = kord::DesignResult{outcome.diameterText, outcome.iterationsText};
   ReturnToIdle();
   ShowStatusNotice(this, ui_texts::kRunFinishedNotice);
+}
+
+void TMavrenForm::BuildShownPage() {
+  QWidget* shown = PageControl1->currentWidget();
+  if (shown == TabSheet4) chartPage_->Build();
+  if (shown == TabSheet6) BuildAnalysisPage();
 }
 
 void TMavrenForm::BuildAnalysisPage() {
@@ -486,7 +494,7 @@ bool TMavrenForm::eventFilter(QObject* watched, QEvent* event) {
 void TMavrenForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     ReadDecimalSeparatorFromSystem();
-    Chart1->FollowDecimalSeparator();
+    chartPage_->FollowDecimalSeparator();
     if (analysisPage_) analysisPage_->FollowDecimalSeparator();
     analysis_->FollowDecimalSeparator();
   }

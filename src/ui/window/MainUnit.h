@@ -21,7 +21,8 @@
 //                RadioGroup2Buttons answers with a kord::Solver
 //   RunAct       "Расчет", which is "Стоп" while a run is on the stack
 //   ClearAct     "Очистить"
-//   Chart1       the residual curve of the last table, on "График"
+//   TabSheet4    "График": an empty container until first shown, when the
+//                window makes the residual chart Chart1 (chart_page.h)
 //   Comparison1  every support arrangement for the last completed run, on "Сравнение"
 //   TabSheet6    "Анализ": an empty container until first shown, when the
 //                window builds its AnalysisPage from the AnalysisState it keeps
@@ -48,6 +49,7 @@
 #include "ui_MainUnit.h"
 
 class AnalysisPage;
+class ChartPage;
 class QLabel;
 class QLineEdit;
 class BearingDataEditor;
@@ -76,6 +78,8 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   // What «Анализ» shows, and the page itself once it has been built.
   const AnalysisState& Analysis() const { return *analysis_; }
   AnalysisPage* AnalysisView() const { return analysisPage_; }
+  // What «График» shows, and its chart once the page has been built.
+  ChartPage& ResidualPage() const { return *chartPage_; }
 
   // The clock by which a run's progress is put on screen once a frame;
   // tests set one of their own.
@@ -118,12 +122,14 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void ShowRunStarting();
   void ShowRunEnded(WindowProgress& progress);
   void ShowOutcome(const kord::Design& design, const kord::DesignOutcome& outcome, WindowProgress& progress);
+  void BuildShownPage();
   void BuildAnalysisPage();
 
   WindowSelections selections_;
   ReportCommands* reports_ = nullptr;
   AnalysisState* analysis_ = nullptr;
   AnalysisPage* analysisPage_ = nullptr;  // built when «Анализ» is first shown
+  std::unique_ptr<ChartPage> chartPage_;
   BearingDataEditor* bearingData_ = nullptr;
   DesignFileCommands* designFiles_ = nullptr;
   std::optional<kord::DesignResult> shownResult_;  // of the last completed run

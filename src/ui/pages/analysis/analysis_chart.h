@@ -9,20 +9,22 @@
 #include <QList>
 
 #include "analysis/design_analysis.h"
+#include "ui/plots/plots.h"
 
 class QLineSeries;
 class QValueAxis;
 
-class AnalysisChart : public QChartView {
+class AnalysisChart : public QChartView, public AnalysisPlot {
   Q_OBJECT
 
  public:
   explicit AnalysisChart(QWidget* parent = nullptr);
+  QWidget* Widget() override { return this; }
 
-  void ShowAnalysis(const kord::DesignAnalysis& analysis);
-  void ShowNothing();
+  void ShowAnalysis(const kord::DesignAnalysis& analysis) override;
+  void ShowNothing() override;
   // Relabels the axes after the decimal separator changed.
-  void FollowDecimalSeparator();
+  void FollowDecimalSeparator() override;
 
   // What the chart draws, for its tests.
   const QList<QLineSeries*>& StiffnessLines() const { return stiffness_; }

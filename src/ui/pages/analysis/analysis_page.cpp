@@ -8,12 +8,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "number/errors.h"
 #include "number/number_text.h"
 #include "ui/common/action_button.h"
 #include "ui/common/texts.h"
 #include "ui/common/whole_table.h"
-#include "ui/pages/analysis/analysis_chart.h"
 #include "ui/pages/analysis/analysis_state.h"
+#include "ui/plots/plots_library.h"
 
 namespace {
 
@@ -124,9 +125,15 @@ AnalysisPage::AnalysisPage(AnalysisState& state, QAction* exportAct, QWidget* pa
   const std::size_t curve = IndexOf(AnalysisSection::kCurve);
   captions_[curve] = CaptionLabel(results_);
   results->addWidget(captions_[curve]);
-  chart_ = new AnalysisChart(results_);
-  chart_->setMinimumHeight(kChartHeight);
-  results->addWidget(chart_, 1);
+  QWidget* chart = nullptr;
+  try {
+    chart_ = Plots().newAnalysisChart(results_);
+    chart = chart_->Widget();
+  } catch (const kord::Error& e) {  // the tables stay; the chart's place says why it is missing
+    chart = PlainLabel(QString::fromStdString(e.Message()), results_);
+  }
+  chart->setMinimumHeight(kChartHeight);
+  results->addWidget(chart, 1);
   results->addWidget(PlainLabel(ui_texts::kAnalysisChartKey, results_));
   QStringList curveHeader;
   for (const std::string& title : kord::CurveHeader()) curveHeader << QString::fromStdString(title);
@@ -169,7 +176,7 @@ void AnalysisPage::Render() {
   if (!analysis) {
     // Never figures of an old value: the tables go empty, not just hidden.
     for (QTableWidget* table : tables_) FillTable(table, {});
-    chart_->ShowNothing();
+    if (chart_) chart_->ShowNothing();
     results_->hide();
     return;
   }
@@ -189,11 +196,15 @@ void AnalysisPage::Render() {
       FillTable(tables_[i], rows[i]);
     }
   }
-  chart_->ShowAnalysis(*analysis);
+  if (chart_) chart_->ShowAnalysis(*analysis);
   results_->show();
 }
 
-void AnalysisPage::FollowDecimalSeparator() { chart_->FollowDecimalSeparator(); }
+void AnalysisPage::FollowDecimalSeparator() {
+  if (chart_) chart_->FollowDecimalSeparator();
+}
+
+QWidget* AnalysisPage::Chart() const { return chart_ ? chart_->Widget() : nullptr; }
 
 QString AnalysisPage::HeadingText() const { return heading_->text(); }
 

@@ -11,7 +11,7 @@
 
 #include "analysis/analysis_rows.h"
 
-class AnalysisChart;
+class AnalysisPlot;
 class AnalysisState;
 class QAction;
 class QLabel;
@@ -41,7 +41,9 @@ class AnalysisPage : public QWidget {
   QTableWidget* Table(kord::AnalysisSection section) const;
   QString Caption(kord::AnalysisSection section) const;
   QString ModulusNote() const;
-  AnalysisChart* Chart() const { return chart_; }
+  // The chart of the stiffness-diameter curve; none when the plots library
+  // could not be opened, and a line in its place says why.
+  QWidget* Chart() const;
   QPushButton* ExportButton() const { return export_; }
 
  private:
@@ -59,5 +61,5 @@ class AnalysisPage : public QWidget {
   std::array<QLabel*, kSections> captions_{};
   std::array<QTableWidget*, kSections> tables_{};
   QLabel* modulusNote_ = nullptr;
-  AnalysisChart* chart_ = nullptr;
+  AnalysisPlot* chart_ = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "model/tabulation.h"
 #include "number/extended.h"
+#include "ui/plots/plots.h"
 
 class QChart;
 class QChartView;
@@ -16,20 +17,21 @@ class QLineSeries;
 class QGraphicsSimpleTextItem;
 class QValueAxis;
 
-class ResidualChart : public QStackedWidget {
+class ResidualChart : public QStackedWidget, public ResidualPlot {
   Q_OBJECT
 
  public:
   explicit ResidualChart(QWidget* parent = nullptr);
+  QWidget* Widget() override { return this; }
 
   // No curve: before the first tabulation and after one that failed.
-  void ShowNoCurve();
+  void ShowNoCurve() override;
   // The curve of a complete tabulation, without a marker.
-  void ShowCurve(const kord::Tabulation& tabulation);
+  void ShowCurve(const kord::Tabulation& tabulation) override;
   // The marker of a completed calculation, labelled with the result's text.
-  void ShowResult(kord::Extended diameter, const QString& text);
+  void ShowResult(kord::Extended diameter, const QString& text) override;
   // Relabels the axes after the decimal separator changed.
-  void FollowDecimalSeparator();
+  void FollowDecimalSeparator() override;
 
   // What the page shows, for the window's users and its tests.
   bool HasCurve() const;

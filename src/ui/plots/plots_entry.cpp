@@ -1,0 +1,19 @@
+// The plots library's one exported name: the table of what it offers.
+
+#include "ui/pages/analysis/analysis_chart.h"
+#include "ui/pages/chart/residual_chart.h"
+#include "ui/plots/plots.h"
+#include "ui/report/calculation_report.h"
+#include "ui/report/report_printing.h"
+
+namespace {
+
+ResidualPlot* NewResidualChart(QWidget* parent) { return new ResidualChart(parent); }
+AnalysisPlot* NewAnalysisChart(QWidget* parent) { return new AnalysisChart(parent); }
+
+constexpr PlotsLibrary kLibrary{KORD_VERSION, &NewResidualChart, &NewAnalysisChart, &CalculationReportPdf,
+                                &PrintCalculationReport};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const PlotsLibrary* KordPlotsLibrary() { return &kLibrary; }
