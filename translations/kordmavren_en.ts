@@ -539,6 +539,33 @@
     </message>
 </context>
 <context>
+    <name>kord::comparison</name>
+    <message>
+        <source>J = %1 даН/мкм, Eps = %2.</source>
+        <translation>J = %1 daN/µm, Eps = %2.</translation>
+    </message>
+    <message>
+        <source>Диаметры найдены методом половинного деления.</source>
+        <translation>Diameters found by bisection.</translation>
+    </message>
+    <message>
+        <source>Задняя</source>
+        <translation>Rear</translation>
+    </message>
+    <message>
+        <source>Передняя</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>D, мм</source>
+        <translation>D, mm</translation>
+    </message>
+    <message>
+        <source>Итераций</source>
+        <translation>Iterations</translation>
+    </message>
+</context>
+<context>
     <name>kord::data_file</name>
     <message>
         <source>файл больше 1 МБ, файлы данных подшипников не бывают такими большими</source>
@@ -729,6 +756,25 @@
     </message>
 </context>
 <context>
+    <name>kord::number</name>
+    <message>
+        <source>%1: число «%2» вне допустимого диапазона: по модулю от 1E-4932 до 1E4932.</source>
+        <translation>%1: the number “%2” is out of range: its magnitude must be between 1E-4932 and 1E4932.</translation>
+    </message>
+    <message>
+        <source>Число вне допустимого диапазона: по модулю от 1E-4932 до 1E4932.</source>
+        <translation>Number out of range: its magnitude must be between 1E-4932 and 1E4932.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» не число. Пример записи: %3.</source>
+        <translation>%1: “%2” is not a number. Example: %3.</translation>
+    </message>
+    <message>
+        <source>Не число. Пример записи: %1.</source>
+        <translation>Not a number. Example: %1.</translation>
+    </message>
+</context>
+<context>
     <name>kord::solver</name>
     <message>
         <source>Заданная жесткость не достигается при диаметре до 150 мм</source>
@@ -772,14 +818,6 @@
     <message>
         <source>jп, даН/мкм</source>
         <translation>jb, daN/µm</translation>
-    </message>
-    <message>
-        <source>Не число. Пример записи: %1.</source>
-        <translation>Not a number. Example: %1.</translation>
-    </message>
-    <message>
-        <source>Число вне допустимого диапазона: по модулю от 1E-4932 до 1E4932.</source>
-        <translation>Number out of range: its magnitude must be between 1E-4932 and 1E4932.</translation>
     </message>
     <message>
         <source>Жесткость должна быть больше 0.</source>
@@ -858,28 +896,12 @@
         <translation>Nothing to compare yet: run a calculation.</translation>
     </message>
     <message>
-        <source>Последний завершенный расчет: J = %1 даН/мкм, Eps = %2.</source>
-        <translation>Last completed calculation: J = %1 daN/µm, Eps = %2.</translation>
-    </message>
-    <message>
-        <source>Диаметры найдены методом половинного деления.</source>
-        <translation>Diameters found by bisection.</translation>
+        <source>Последний завершенный расчет: %1</source>
+        <translation>Last completed calculation: %1</translation>
     </message>
     <message>
         <source>Диаметр шпинделя для каждой компоновки опор</source>
         <translation>Spindle diameter for each support arrangement</translation>
-    </message>
-    <message>
-        <source>Задняя</source>
-        <translation>Rear</translation>
-    </message>
-    <message>
-        <source>Передняя</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Итераций</source>
-        <translation>Iterations</translation>
     </message>
     <message>
         <source>выбрана в окне</source>

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/analysis_texts.h"
+#include "calculation/number_refusal.h"
 #include "model/solver_errors.h"
 #include "number/number_text.h"
 
@@ -27,17 +28,12 @@ Typed TypedValue(const std::string& text) {
   }
 }
 
-// An example of a number with the decimal separator of now.
-std::string Example(const char* whole, const char* fraction) {
-  return whole + std::string(1, DecimalSeparator) + fraction;
-}
-
 }  // namespace
 
 std::optional<std::string> AcceptedDiameterRefusal(const std::string& text, Extended bore) {
   const Typed typed = TypedValue(text);
   if (!typed.value && !typed.beyondRange) {
-    return Translated(analysis_texts::kAcceptedNotNumber, text, Example("97", "5"));
+    return Translated(analysis_texts::kAcceptedNotNumber, text, NumberExample("97", "5"));
   }
   if (typed.value && *typed.value > 0 && WiderThanBore(*typed.value, bore) && *typed.value <= kWidestAcceptedDiameter) {
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "calculation/record_of_run.h"
 
+#include "calculation/comparison_rows.h"
 #include "io/bearing_table_loader.h"
 #include "model/bearing_table.h"
 #include "number/number_text.h"
@@ -57,18 +58,16 @@ CalculationRecord RecordOfRun(const Design& design, const DesignOutcome& outcome
   record.iterations = outcome.iterationsText;
   if (outcome.tabulation) record.tabulation = *outcome.tabulation;
 
-  for (const ArrangementOutcome& row : outcome.comparison) {
+  // The rows of «Сравнение» as the page words them.
+  for (ComparisonRow& row : ComparisonRows(outcome.comparison, captions.rearNames, captions.frontNames)) {
     RecordedComparisonRow recorded;
-    recorded.rear = CaptionOf(captions.rearNames, row.rear);
-    recorded.front = CaptionOf(captions.frontNames, row.front);
-    recorded.solved = row.solved;
-    if (row.solved) {
-      recorded.diameter = FormatNumber(row.diameter);
-      recorded.iterations = IntToStr(row.iterations);
-    } else {
-      recorded.reason = row.message;
-    }
-    recorded.runPair = row.rear == end.rear && row.front == end.front;
+    recorded.rear = std::move(row.rear);
+    recorded.front = std::move(row.front);
+    recorded.solved = row.pair.solved;
+    recorded.diameter = std::move(row.diameter);
+    recorded.iterations = std::move(row.iterations);
+    recorded.reason = std::move(row.reason);
+    recorded.runPair = row.pair.rear == end.rear && row.pair.front == end.front;
     record.comparison.push_back(std::move(recorded));
   }
   return record;

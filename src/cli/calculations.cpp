@@ -1,11 +1,13 @@
 #include "cli/calculations.h"
 
 #include "analysis/design_analysis.h"
+#include "calculation/comparison_rows.h"
 #include "calculation/run_design.h"
 #include "calculation/stiffness_sweep.h"
 #include "cli/analysis_options.h"
 #include "cli/cli_texts.h"
 #include "cli/stop_signals.h"
+#include "model/bearing_table.h"
 #include "model/solvers.h"
 #include "number/errors.h"
 #include "number/number_text.h"
@@ -66,9 +68,11 @@ Calculated CalculateOne(const kord::Design& design, const Options& options, Resu
 Calculated CalculateComparison(const kord::Design& design, const Options& options, ResultWriter& writer) {
   const kord::DesignOutcome outcome = RunAndTell(design, kord::RunComparison::kAfterTabulation);
   bool allFound = outcome.ending == kord::RunEnding::kCompleted;
-  for (const kord::ArrangementOutcome& pair : outcome.comparison) {
-    writer.Write(RowOfPair(design, outcome, pair));
-    allFound = allFound && pair.solved;
+  const std::vector<std::string> rearNames(kord::kRearArrangementNames.begin(), kord::kRearArrangementNames.end());
+  const std::vector<std::string> frontNames(kord::kFrontArrangementNames.begin(), kord::kFrontArrangementNames.end());
+  for (const kord::ComparisonRow& pair : kord::ComparisonRows(outcome.comparison, rearNames, frontNames)) {
+    writer.WritePair(RowOfPair(design, outcome, pair), pair);
+    allFound = allFound && pair.pair.solved;
   }
   writer.Finish();
   return {allFound ? kAllFoundStatus : kNotFoundStatus, AskedTabulation(options, outcome)};

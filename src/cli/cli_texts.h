@@ -1,8 +1,10 @@
 #pragma once
 // The command line's Russian texts. The program has no Qt, so they live here
-// rather than with the window's (ui/texts.h); the captions it shares with
-// the window are the window's own words, and cli_tests checks them against
-// the window's form and texts.
+// rather than with the window's (ui/texts.h); the captions of the result
+// fields are the window's own words, and gui_tests checks them against the
+// window. The comparison and a refused number are worded in the core, for
+// the window and the command line alike (calculation/comparison_rows.h,
+// calculation/number_refusal.h).
 
 #include <string>
 
@@ -17,16 +19,6 @@ inline constexpr const char* kSeeHelp = "Список параметров: --he
 // The result of one calculation: the captions of the window's result fields.
 inline constexpr const char* kDiameterCaption = "Расчитанный диаметр (мм)";
 inline constexpr const char* kIterationsCaption = "Количество итераций";
-
-// The comparison, as the «Сравнение» page: its header with the required
-// stiffness and the precision, its note, its columns.
-inline std::string ComparisonHeader(const std::string& J, const std::string& Eps) {
-  return "J = " + J + " даН/мкм, Eps = " + Eps + ". Диаметры найдены методом половинного деления.";
-}
-inline constexpr const char* kRearTitle = "Задняя";
-inline constexpr const char* kFrontTitle = "Передняя";
-inline constexpr const char* kDiameterTitle = "D, мм";
-inline constexpr const char* kIterationsTitle = "Итераций";
 
 // One line of a sweep.
 inline std::string SweepFound(const std::string& J, const std::string& D, const std::string& iterations) {
@@ -60,12 +52,7 @@ inline std::string ExtraArgument(const std::string& typed) {
 }
 inline std::string ValueMissing(const std::string& option) { return "параметру " + option + " нужно значение."; }
 inline std::string ValueNotTaken(const std::string& option) { return "параметр " + option + " не принимает значения."; }
-inline std::string NotANumber(const std::string& option, const std::string& value, const std::string& example) {
-  return option + ": «" + value + "» не число. Пример записи: " + example + ".";
-}
-inline std::string OutOfRange(const std::string& option, const std::string& value) {
-  return option + ": число «" + value + "» вне допустимого диапазона: по модулю от 1E-4932 до 1E4932.";
-}
+// A value that is no number: calculation/number_refusal.h.
 // `allowed`: the list's texts, each in «», separated by commas.
 inline std::string NotInList(const std::string& option, const std::string& value, const std::string& allowed) {
   return option + ": «" + value + "» нет в списке; допустимы " + allowed + ".";

@@ -1,10 +1,10 @@
 #include "cli/number_option.h"
 
 #include <clocale>
+#include <optional>
 
-#include "cli/cli_texts.h"
+#include "calculation/number_refusal.h"
 #include "cli/usage_error.h"
-#include "number/errors.h"
 #include "number/number_text.h"
 
 namespace cli {
@@ -30,12 +30,11 @@ std::string NumberOption(const std::string& option, const std::string& typed) {
 
 kord::Extended NumberOptionValue(const std::string& option, const std::string& typed) {
   const std::string text = NumberOptionText(typed);
-  try {
-    return kord::ParseNumber(text);
-  } catch (const kord::EConvertError&) {
-    if (kord::IsBeyondRange(text, kord::DecimalSeparator)) throw UsageError(cli_texts::OutOfRange(option, typed));
-    throw UsageError(cli_texts::NotANumber(option, typed, std::string("0") + kord::DecimalSeparator + "001"));
+  if (const std::optional<std::string> refusal =
+          kord::NumberRefusal(text, kord::NumberExample("0", "001"), kord::TypedNumber{option, typed})) {
+    throw UsageError(*refusal);
   }
+  return kord::ParseNumber(text);
 }
 
 }  // namespace cli

@@ -63,14 +63,13 @@ ResultRow RowOfRun(const kord::Design& design, const kord::DesignOutcome& outcom
   return row;
 }
 
-ResultRow RowOfPair(const kord::Design& design, const kord::DesignOutcome& outcome,
-                    const kord::ArrangementOutcome& pair) {
-  ResultRow row = InputsRow(design, outcome, pair.rear, pair.front, kord::kBisection);
-  if (pair.solved) {
-    row.diameter = pair.diameter;
-    row.iterations = pair.iterations;
+ResultRow RowOfPair(const kord::Design& design, const kord::DesignOutcome& outcome, const kord::ComparisonRow& pair) {
+  ResultRow row = InputsRow(design, outcome, pair.pair.rear, pair.pair.front, kord::kBisection);
+  if (pair.pair.solved) {
+    row.diameter = pair.pair.diameter;
+    row.iterations = pair.pair.iterations;
   } else {
-    row.error = pair.message;
+    row.error = pair.reason;
   }
   return row;
 }

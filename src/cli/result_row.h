@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "calculation/comparison_rows.h"
 #include "calculation/design.h"
 #include "calculation/run_design.h"
-#include "model/arrangement_comparison.h"
 #include "number/extended.h"
 
 namespace cli {
@@ -32,8 +32,8 @@ std::string ReasonOf(const kord::DesignOutcome& outcome);
 // The design's own run.
 ResultRow RowOfRun(const kord::Design& design, const kord::DesignOutcome& outcome);
 
-// A pair of the run's comparison, solved by bisection.
-ResultRow RowOfPair(const kord::Design& design, const kord::DesignOutcome& outcome,
-                    const kord::ArrangementOutcome& pair);
+// A pair of the run's comparison, solved by bisection; its reason as the
+// «Сравнение» page words it.
+ResultRow RowOfPair(const kord::Design& design, const kord::DesignOutcome& outcome, const kord::ComparisonRow& pair);
 
 }  // namespace cli

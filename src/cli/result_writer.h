@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "analysis/design_analysis.h"
+#include "calculation/comparison_rows.h"
 #include "cli/options.h"
 #include "cli/result_row.h"
 #include "cli/standard_output.h"
@@ -21,6 +22,9 @@ class ResultWriter {
   virtual void Write(const ResultRow& row) = 0;
   // Instead of Write: the one run's result with the analysis made from it.
   virtual void WriteWithAnalysis(const ResultRow& row, const kord::DesignAnalysis&) { Write(row); }
+  // Instead of Write: a pair of the comparison, with the row the «Сравнение»
+  // page shows for it.
+  virtual void WritePair(const ResultRow& row, const kord::ComparisonRow&) { Write(row); }
   // After the last result (there may be none).
   virtual void Finish() {}
 };

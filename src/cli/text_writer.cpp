@@ -32,32 +32,37 @@ class OneResult : public ResultWriter {
   StandardOutput& out_;
 };
 
-// A table like the «Сравнение» page's: its columns, aligned; a pair without
-// a diameter has its reason across the diameter and the count.
+// A table like the «Сравнение» page's, in its words: its columns, aligned;
+// a pair without a diameter has its reason across the diameter and the count.
 class Comparison : public ResultWriter {
  public:
   explicit Comparison(StandardOutput& out) : out_(out) {}
-  void Write(const ResultRow& row) override { rows_.push_back(row); }
+  // Every pair comes with its words (WritePair).
+  void Write(const ResultRow&) override {}
+  void WritePair(const ResultRow& row, const kord::ComparisonRow& words) override {
+    if (rows_.empty()) conditions_ = kord::ComparisonConditions(row.stiffness, row.precision);
+    rows_.push_back(words);
+  }
   void Finish() override {
     if (rows_.empty()) return;
-    std::vector<std::array<std::string, 4>> cells = {
-        {cli_texts::kRearTitle, cli_texts::kFrontTitle, cli_texts::kDiameterTitle, cli_texts::kIterationsTitle}};
-    for (const ResultRow& row : rows_) {
-      if (row.diameter) {
-        cells.push_back({row.rear, row.front, kord::FormatNumber(*row.diameter), kord::IntToStr(*row.iterations)});
+    const std::vector<std::string> titles = kord::ComparisonColumnTitles();
+    std::vector<std::array<std::string, 4>> cells = {{titles[0], titles[1], titles[2], titles[3]}};
+    for (const kord::ComparisonRow& row : rows_) {
+      if (row.pair.solved) {
+        cells.push_back({row.rear, row.front, row.diameter, row.iterations});
       } else {
-        cells.push_back({row.rear, row.front, row.error.value_or(""), ""});
+        cells.push_back({row.rear, row.front, row.reason, ""});
       }
     }
     std::array<std::size_t, 3> widths{};
     for (std::size_t line = 0; line < cells.size(); ++line) {
-      const bool spanned = line > 0 && !rows_[line - 1].diameter;
+      const bool spanned = line > 0 && !rows_[line - 1].pair.solved;
       for (std::size_t column = 0; column < widths.size(); ++column) {
         if (column == 2 && spanned) continue;
         widths[column] = std::max(widths[column], Width(cells[line][column]));
       }
     }
-    out_.Write(cli_texts::ComparisonHeader(rows_.front().stiffness, rows_.front().precision) + "\n");
+    out_.Write(conditions_ + " " + kord::ComparisonNote() + "\n");
     for (const auto& line : cells) {
       std::string text = Padded(line[0], widths[0]) + "  " + Padded(line[1], widths[1]) + "  ";
       text += line[3].empty() ? line[2] : Padded(line[2], widths[2]) + "  " + line[3];
@@ -67,7 +72,8 @@ class Comparison : public ResultWriter {
 
  private:
   StandardOutput& out_;
-  std::vector<ResultRow> rows_;
+  std::string conditions_;
+  std::vector<kord::ComparisonRow> rows_;
 };
 
 class Sweep : public ResultWriter {

@@ -1,6 +1,6 @@
 // The three output formats, read back as their readers read them: CSV by
-// RFC 4180, JSON by a JSON library; the text format with the window's own
-// captions. Every number has exactly the digits the window shows.
+// RFC 4180, JSON by a JSON library; the text format in the window's words.
+// Every number has exactly the digits the window shows.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc_process.h"
+#include "calculation/comparison_rows.h"
 #include "calculation/design_file.h"
 #include "csv_records.h"
 #include "io/utf8_text.h"
@@ -238,40 +239,70 @@ TEST(CalcFormats, JsonArraysOfTheComparisonAndTheSweep) {
   }
 }
 
-// The captions are the window's: the labels beside its result fields, and
-// the titles of the «Сравнение» page's columns.
-TEST(CalcFormats, TextHasTheWindowsCaptions) {
-  const std::string form = ReadBytes(std::string(KORD_SOURCE_DIR) + "/src/ui/window/MainUnit.ui");
-  const std::string texts = ReadBytes(std::string(KORD_SOURCE_DIR) + "/src/ui/common/texts.h");
-  const auto label = [&form](const std::string& name) {
-    std::smatch match;
-    const std::regex text("name=\"" + name + "\">\\s*<property name=\"text\">\\s*<string>([^<]*)</string>");
-    return std::regex_search(form, match, text) ? match[1].str() : "no " + name;
-  };
-  const auto title = [&texts](const std::string& name) {
-    std::smatch match;
-    const std::regex text(name + "\\{QT_TRANSLATE_NOOP\\(\"ui_texts\", \"([^\"]*)\"\\)\\}");
-    return std::regex_search(texts, match, text) ? match[1].str() : "no " + name;
-  };
+// Splits a line of the text table into its cells: two spaces or more
+// between them, one inside a cell ("D, мм").
+std::vector<std::string> CellsOf(const std::string& line) {
+  std::vector<std::string> cells;
+  static const std::regex kGap("  +");
+  for (std::sregex_token_iterator cell(line.begin(), line.end(), kGap, -1), end; cell != end; ++cell) {
+    cells.push_back(*cell);
+  }
+  return cells;
+}
 
+// Where each cell after the first begins, in characters.
+std::vector<std::size_t> CellStarts(const std::string& line) {
+  std::vector<std::size_t> starts;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (i >= 2 && line[i] != ' ' && line[i - 1] == ' ' && line[i - 2] == ' ') starts.push_back(characters);
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++characters;
+  }
+  return starts;
+}
+
+// The comparison's text is the «Сравнение» page's in the core's words: the
+// run and the note on one line, the columns' titles, and a row a pair, its
+// columns lined up.
+TEST(CalcFormats, TextOfTheComparisonIsInTheCoresWords) {
   const DataFolder folder;
-  const CalcOutcome one = RunCalcIn(folder.Path(), {"--stiffness", "100", "--precision", "0.01"});
-  const std::size_t lineEnd = one.out.find('\n');
-  EXPECT_TRUE(one.out.starts_with(label("Label10") + ": ")) << one.out;
-  EXPECT_EQ(one.out.substr(lineEnd + 1, label("Label11").size() + 2), label("Label11") + ": ") << one.out;
-
   const CalcOutcome compared = RunCalcIn(folder.Path(), {"--compare", "--stiffness", "100", "--precision", "0.01"});
+  const DesignOutcome reference = ReferenceRun(ShippedDesign("100", "0.01"), RunComparison::kAfterTabulation);
+  const std::vector<std::string> rear(kRearArrangementNames.begin(), kRearArrangementNames.end());
+  const std::vector<std::string> front(kFrontArrangementNames.begin(), kFrontArrangementNames.end());
+  const std::vector<ComparisonRow> rows = ComparisonRows(reference.comparison, rear, front, '.');
+  ASSERT_EQ(rows.size(), 12u);
+
+  std::vector<std::vector<std::string>> expected = {ComparisonColumnTitles()};
+  bool someUnsolved = false;
+  for (const ComparisonRow& row : rows) {
+    if (row.pair.solved) {
+      expected.push_back({row.rear, row.front, row.diameter, row.iterations});
+    } else {
+      expected.push_back({row.rear, row.front, row.reason});
+      someUnsolved = true;
+    }
+  }
+  EXPECT_TRUE(someUnsolved) << "a pair that cannot reach the stiffness has its reason";
+
   std::istringstream lines(compared.out);
-  std::string header, titles;
+  std::string header;
   std::getline(lines, header);
-  std::getline(lines, titles);
+  EXPECT_EQ(header, ComparisonConditions("100", "0.01") + " " + ComparisonNote());
   EXPECT_EQ(header, "J = 100 даН/мкм, Eps = 0.01. Диаметры найдены методом половинного деления.");
-  std::istringstream words(titles);
-  std::vector<std::string> columns;
-  for (std::string word; words >> word;) columns.push_back(word);
-  EXPECT_EQ(columns, (std::vector<std::string>{title("kComparisonRearTitle"), title("kComparisonFrontTitle"), "D,",
-                                               "мм", title("kComparisonIterationsTitle")}));
-  EXPECT_NE(titles.find(title("kComparisonDiameterTitle")), std::string::npos) << titles;
+  std::vector<std::vector<std::string>> shown;
+  std::vector<std::size_t> starts;
+  for (std::string line; std::getline(lines, line);) {
+    SCOPED_TRACE(line);
+    shown.push_back(CellsOf(line));
+    const std::vector<std::size_t> columns = CellStarts(line);
+    ASSERT_GE(columns.size(), 2u);
+    if (starts.empty()) starts = columns;
+    // The pairs' columns, and the diameter's or the reason's, begin alike.
+    EXPECT_EQ(columns[0], starts[0]);
+    EXPECT_EQ(columns[1], starts[1]);
+  }
+  EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include "analysis/analysis_texts.h"
 #include "analysis/design_analysis.h"
 #include "analysis/setting_refusal.h"
+#include "calculation/comparison_rows.h"
 #include "calculation/design_file.h"
 #include "calculation/design_file_texts.h"
+#include "calculation/number_refusal.h"
 #include "calculation/run_design.h"
 #include "io/bearing_file.h"
 #include "model/bisection.h"
@@ -39,7 +41,8 @@ namespace {
 using testing::TranslationFile;
 
 // The core's contexts, each with the texts of one part.
-const char* const kCoreContexts[] = {kSolverContext, design_file_texts::kContext, analysis_texts::kContext};
+const char* const kCoreContexts[] = {kSolverContext, design_file_texts::kContext, analysis_texts::kContext,
+                                     "kord::comparison", "kord::number"};
 
 // A translator for one test, taken away again however the test ends.
 class TranslatorInUse {
@@ -303,6 +306,29 @@ TEST_F(InEnglishTest, TheAnalysisHasNoRussianLeft) {
             "The accepted diameter must be greater than the bore diameter (30 mm) and at most 1000 mm.");
   EXPECT_EQ(AcceptedDiameterRefusal("105 мм", 0), "The accepted diameter “105 мм” is not a number. Example: 97,5.");
   EXPECT_EQ(ElasticModulusRefusal("1E-4000"), "The elastic modulus E must be from 1 to 10000000 MPa.");
+}
+
+// «Сравнение» in English: its header, note, columns, and a pair's reason.
+TEST_F(InEnglishTest, TheComparisonHasNoRussianLeft) {
+  EXPECT_EQ(ComparisonConditions("100", "0,001"), "J = 100 daN/µm, Eps = 0,001.");
+  EXPECT_EQ(ComparisonNote(), "Diameters found by bisection.");
+  EXPECT_EQ(ComparisonColumnTitles(), (std::vector<std::string>{"Rear", "Front", "D, mm", "Iterations"}));
+  testing::FixedSelections selections;
+  const std::vector<ComparisonRow> rows =
+      ComparisonRows(CompareArrangements(selections, 1000, 1), {"1,1", "2", "3"}, {"1,1", "1,1,1", "2,2", "3"});
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back().reason, "The required stiffness is not reached with a diameter up to 150 mm");
+}
+
+// A number refused in English, alone beside its field or naming it.
+TEST_F(InEnglishTest, ANumberIsRefusedInEnglish) {
+  EXPECT_EQ(NumberRefusal("x", NumberExample("45", "5")), "Not a number. Example: 45,5.");
+  EXPECT_EQ(NumberRefusal("1E5000", NumberExample("45", "5")),
+            "Number out of range: its magnitude must be between 1E-4932 and 1E4932.");
+  EXPECT_EQ(NumberRefusal("x", "0,001", TypedNumber{"--precision", "x"}),
+            "--precision: “x” is not a number. Example: 0,001.");
+  EXPECT_EQ(NumberRefusal("1E5000", "0,001", TypedNumber{"--precision", "1E5000"}),
+            "--precision: the number “1E5000” is out of range: its magnitude must be between 1E-4932 and 1E4932.");
 }
 
 }  // namespace

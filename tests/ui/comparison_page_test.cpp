@@ -4,12 +4,14 @@
 
 #include "ui/pages/comparison/comparison_page.h"
 
+#include <QLabel>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include "calculation/comparison_rows.h"
 #include "model/arrangement_comparison.h"
 #include "number/number_text.h"
 #include "support/window_fixture.h"
@@ -55,6 +57,27 @@ TEST_F(ComparisonPageTest, SaysThereIsNothingToCompareBeforeTheFirstRun) {
   EXPECT_FALSE(f.Comparison1->HasTable());
 }
 
+// The note and the columns' titles are the core's words, as the report and
+// the command line say them.
+TEST_F(ComparisonPageTest, TheNoteAndTheColumnsAreTheCoresWords) {
+  TMavrenForm& f = Form();
+  const QTableWidget& table = *f.Comparison1->Table();
+  QStringList titles;
+  for (int column = 0; column < table.columnCount(); ++column) titles << table.horizontalHeaderItem(column)->text();
+  QStringList expected;
+  for (const std::string& title : kord::ComparisonColumnTitles()) expected << QString::fromStdString(title);
+  EXPECT_EQ(titles, expected);
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("Задняя"), QStringLiteral("Передняя"), QStringLiteral("D, мм"),
+                                 QStringLiteral("Итераций")}));
+  const QLabel* note = f.Comparison1->findChild<QLabel*>(QStringLiteral("ComparisonNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), QString::fromStdString(kord::ComparisonNote()));
+  EXPECT_FALSE(note->isVisibleTo(f.Comparison1));
+  SetInputs(f, "100", "0,01");
+  ClickRun();
+  EXPECT_TRUE(note->isVisibleTo(f.Comparison1));
+}
+
 // After a completed run the page holds all twelve pairs as the core's
 // comparison gives them for that run, by bisection whatever the run's solver,
 // and marks the pair the window is set to.
@@ -82,15 +105,19 @@ TEST_F(ComparisonPageTest, CompletedRunFillsThePageWithEveryPair) {
     EXPECT_EQ(f.Comparison1->HeaderText(),
               QStringLiteral("Последний завершенный расчет: J = %1 даН/мкм, Eps = %2.")
                   .arg(QString::fromStdString(kord::FormatNumber(J)), QString::fromStdString(kord::FormatNumber(eps))));
-    const std::vector<kord::ArrangementOutcome> expected = kord::CompareArrangements(WindowSelections(f), J, eps);
+    // The rows in the core's words, with the names of the window's lists.
+    std::vector<std::string> rearNames, frontNames;
+    for (int i = 0; i < f.ComboBox1->count(); ++i) rearNames.push_back(f.ComboBox1->itemText(i).toStdString());
+    for (int i = 0; i < f.ComboBox2->count(); ++i) frontNames.push_back(f.ComboBox2->itemText(i).toStdString());
+    const std::vector<kord::ComparisonRow> expected =
+        kord::ComparisonRows(kord::CompareArrangements(WindowSelections(f), J, eps), rearNames, frontNames);
     QStringList expectedCells;
-    for (const kord::ArrangementOutcome& row : expected) {
-      expectedCells << f.ComboBox1->itemText(row.rear) << f.ComboBox2->itemText(row.front);
-      if (row.solved) {
-        expectedCells << QString::fromStdString(kord::FormatNumber(row.diameter))
-                      << QString::fromStdString(kord::IntToStr(row.iterations));
+    for (const kord::ComparisonRow& row : expected) {
+      expectedCells << QString::fromStdString(row.rear) << QString::fromStdString(row.front);
+      if (row.pair.solved) {
+        expectedCells << QString::fromStdString(row.diameter) << QString::fromStdString(row.iterations);
       } else {
-        expectedCells << QString::fromStdString(row.message) << QString();
+        expectedCells << QString::fromStdString(row.reason) << QString();
       }
     }
     ASSERT_TRUE(f.Comparison1->HasTable());

@@ -25,6 +25,7 @@
 #include "ui/documents/design_file_commands.h"
 #include "ui/documents/design_file_dialog.h"
 #include "ui/pages/analysis/analysis_page.h"
+#include "ui/pages/bearings/bearing_data_editor.h"
 #include "ui/window/AboutUnit.h"
 
 #ifndef KORD_TS_FILE
@@ -227,6 +228,27 @@ TEST_F(EnglishWindowTest, TheAnalysisRefusesASettingInEnglish) {
     EXPECT_EQ(c.accepted ? page->AcceptedRefusal() : page->ModulusRefusal(), c.message);
     field->setText(old);
   }
+}
+
+// The words the window takes from the core are its English: «Сравнение»
+// after a run, and a bearing value refused.
+TEST_F(EnglishWindowTest, TheCoresWordsAreTheWindowsEnglish) {
+  TMavrenForm& f = Form();
+  SetInputs(f, "100", "0,01");
+  ClickRun();
+  ASSERT_TRUE(f.Comparison1->HasTable());
+  EXPECT_EQ(f.Comparison1->HeaderText(), QStringLiteral("Last completed calculation: J = 100 daN/µm, Eps = 0,01."));
+  const QLabel* note = f.Comparison1->findChild<QLabel*>(QStringLiteral("ComparisonNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), QStringLiteral("Diameters found by bisection."));
+  QStringList titles;
+  const QTableWidget& table = *f.Comparison1->Table();
+  for (int column = 0; column < table.columnCount(); ++column) titles << table.horizontalHeaderItem(column)->text();
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("Rear"), QStringLiteral("Front"), QStringLiteral("D, mm"),
+                                 QStringLiteral("Iterations")}));
+  EXPECT_EQ(RefusalOf(QStringLiteral("x")), QStringLiteral("Not a number. Example: 45,5."));
+  EXPECT_EQ(RefusalOf(QStringLiteral("1E5000")),
+            QStringLiteral("Number out of range: its magnitude must be between 1E-4932 and 1E4932."));
 }
 
 // While a run is on, the command reads Stop, the status line gives the

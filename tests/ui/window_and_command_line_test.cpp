@@ -1,10 +1,14 @@
-// The command line gives the window's numbers: a design file run in the
-// window and by kordmavren-calc shows the same diameter, the same iteration
-// count and the same error message, word for word.
+// The command line gives the window's numbers and words: a design file run
+// in the window and by kordmavren-calc shows the same diameter, the same
+// iteration count and the same error message, word for word, and the text
+// output has the window's captions and its «Сравнение».
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -29,7 +33,14 @@ struct CalcAnswer {
   std::string standardError;
 };
 
-CalcAnswer RunCalc(const QStringList& arguments, const QString& folder) {
+// What kordmavren-calc wrote to its standard output and its standard error;
+// a status of -1 when it did not end.
+struct CalcStreams {
+  int status = -1;
+  std::string out, err;
+};
+
+CalcStreams RunCalcProcess(const QStringList& arguments, const QString& folder) {
   QProcess calc;
   calc.setWorkingDirectory(folder);
   // The texts below hold no decimal separator: the C locale reads them as
@@ -37,18 +48,28 @@ CalcAnswer RunCalc(const QStringList& arguments, const QString& folder) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
   calc.setProcessEnvironment(env);
-  calc.start(QStringLiteral(KORD_CALC_PROGRAM),
-             arguments + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
-  CalcAnswer answer;
+  calc.start(QStringLiteral(KORD_CALC_PROGRAM), arguments);
+  CalcStreams streams;
   if (!calc.waitForFinished(30000)) {
     ADD_FAILURE() << "kordmavren-calc did not end";
     calc.kill();
     calc.waitForFinished();
-    return answer;
+    return streams;
   }
-  answer.status = calc.exitCode();
-  answer.standardError = calc.readAllStandardError().toStdString();
-  const std::string out = calc.readAllStandardOutput().toStdString();
+  streams.status = calc.exitCode();
+  streams.out = calc.readAllStandardOutput().toStdString();
+  streams.err = calc.readAllStandardError().toStdString();
+  return streams;
+}
+
+CalcAnswer RunCalc(const QStringList& arguments, const QString& folder) {
+  const CalcStreams streams =
+      RunCalcProcess(arguments + QStringList{QStringLiteral("--format"), QStringLiteral("json")}, folder);
+  CalcAnswer answer;
+  if (streams.status < 0) return answer;
+  answer.status = streams.status;
+  answer.standardError = streams.err;
+  const std::string& out = streams.out;
   answer.result = nlohmann::json::parse(out, nullptr, false);
   std::smatch number;
   if (std::regex_search(out, number, std::regex(R"re("diameter"\s*:\s*([-+.0-9eE]+))re"))) {
@@ -113,6 +134,58 @@ TEST_F(WindowAndCommandLineTest, ADesignGivesTheSameTextsInBoth) {
       EXPECT_EQ(calc.result["iterations"].dump(), f.Edit4->text().toStdString());
       EXPECT_TRUE(calc.result["error"].is_null());
     }
+  }
+}
+
+// The command line's text says what the window shows: the captions of the
+// result fields, and «Сравнение» line by line, with a point where the
+// window has its comma.
+TEST_F(WindowAndCommandLineTest, TheTextSaysWhatTheWindowShows) {
+  TMavrenForm& f = Form();
+  SetInputs(f, QStringLiteral("100"), QStringLiteral("0,01"));
+  ClickRun();
+  ASSERT_FALSE(f.Edit3->text().isEmpty());
+  const QString folder = QString::fromStdString(folder_.Path().string());
+  const QStringList inputs = {QStringLiteral("--stiffness"), QStringLiteral("100"), QStringLiteral("--precision"),
+                              QStringLiteral("0.01")};
+  const auto withPoint = [](QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')); };
+
+  const CalcStreams one = RunCalcProcess(inputs, folder);
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(QString::fromStdString(one.out), f.Label10->text() + QStringLiteral(": ") + withPoint(f.Edit3->text()) +
+                                                 QStringLiteral("\n") + f.Label11->text() + QStringLiteral(": ") +
+                                                 f.Edit4->text() + QStringLiteral("\n"));
+
+  const CalcStreams compared = RunCalcProcess(inputs + QStringList{QStringLiteral("--compare")}, folder);
+  EXPECT_EQ(compared.status, 1) << compared.err;  // a pair has no diameter
+  const QStringList lines = QString::fromStdString(compared.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QTableWidget& table = *f.Comparison1->Table();
+  ASSERT_EQ(lines.size(), 2 + table.rowCount()) << compared.out;
+  // The run of the window's header, its precision with a point, then the
+  // note under it.
+  const QString header = f.Comparison1->HeaderText();
+  QString run = header.mid(header.indexOf(QStringLiteral("J = ")));
+  run.replace(QStringLiteral("Eps = 0,01."), QStringLiteral("Eps = 0.01."));
+  const QLabel* note = f.Comparison1->findChild<QLabel*>(QStringLiteral("ComparisonNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(lines[0], run + QLatin1Char(' ') + note->text());
+  // The columns: cells apart by two spaces or more, a reason across two.
+  static const QRegularExpression gap(QStringLiteral("  +"));
+  QStringList titles;
+  for (int column = 0; column < table.columnCount(); ++column) titles << table.horizontalHeaderItem(column)->text();
+  EXPECT_EQ(lines[1].split(gap), titles);
+  for (int row = 0; row < table.rowCount(); ++row) {
+    SCOPED_TRACE(row);
+    QStringList cells;
+    for (int column = 0; column < table.columnCount(); ++column) {
+      const QString text = table.item(row, column)->text();
+      if (column == 2) {
+        cells << withPoint(text);
+      } else if (!text.isEmpty()) {
+        cells << text;
+      }
+    }
+    EXPECT_EQ(lines[row + 2].split(gap), cells);
   }
 }
 

@@ -18,13 +18,9 @@ inline constexpr UiText kStaleResult{QT_TRANSLATE_NOOP("ui_texts", "Резуль
 inline constexpr UiText kGridDiameterTitle{QT_TRANSLATE_NOOP("ui_texts", "d, мм")};
 inline constexpr UiText kGridStiffnessTitle{QT_TRANSLATE_NOOP("ui_texts", "jп, даН/мкм")};
 
-// Changing the bearing data on "Подшипники". %1 of the number refusal: an
-// example with the decimal separator; of the cell's name: the row title and
-// the diameter.
-inline constexpr UiText kBearingValueNotNumber{QT_TRANSLATE_NOOP("ui_texts", "Не число. Пример записи: %1.")};
-// A number written right but too large or too small for the program's numbers.
-inline constexpr UiText kBearingValueOutOfRange{
-    QT_TRANSLATE_NOOP("ui_texts", "Число вне допустимого диапазона: по модулю от 1E-4932 до 1E4932.")};
+// Changing the bearing data on "Подшипники"; a text that is no number is
+// refused in the core's words (calculation/number_refusal.h). %1 and %2 of
+// the cell's name: the row title and the diameter.
 inline constexpr UiText kBearingValueNotPositive{QT_TRANSLATE_NOOP("ui_texts", "Жесткость должна быть больше 0.")};
 inline constexpr UiText kBearingDataModified{QT_TRANSLATE_NOOP("ui_texts", "Данные изменены и не сохранены в файле.")};
 inline constexpr UiText kBearingDataEditHint{
@@ -62,19 +58,14 @@ inline constexpr UiText kChartAccessibleName{
 inline constexpr UiText kChartDiameterTitle{QT_TRANSLATE_NOOP("ui_texts", "D, мм")};
 inline constexpr UiText kChartResidualTitle{QT_TRANSLATE_NOOP("ui_texts", "F, мкм/даН")};
 
-// The "Сравнение" page. %1 and %2: the required stiffness and the precision.
+// The "Сравнение" page; its note, columns and rows are the core's words
+// (calculation/comparison_rows.h). %1 of the header: the run compared, as
+// the core words it.
 inline constexpr UiText kComparisonNothingYet{
     QT_TRANSLATE_NOOP("ui_texts", "Сравнивать пока нечего: выполните расчет.")};
-inline constexpr UiText kComparisonHeader{
-    QT_TRANSLATE_NOOP("ui_texts", "Последний завершенный расчет: J = %1 даН/мкм, Eps = %2.")};
-inline constexpr UiText kComparisonSolverNote{
-    QT_TRANSLATE_NOOP("ui_texts", "Диаметры найдены методом половинного деления.")};
+inline constexpr UiText kComparisonHeader{QT_TRANSLATE_NOOP("ui_texts", "Последний завершенный расчет: %1")};
 inline constexpr UiText kComparisonAccessibleName{
     QT_TRANSLATE_NOOP("ui_texts", "Диаметр шпинделя для каждой компоновки опор")};
-inline constexpr UiText kComparisonRearTitle{QT_TRANSLATE_NOOP("ui_texts", "Задняя")};
-inline constexpr UiText kComparisonFrontTitle{QT_TRANSLATE_NOOP("ui_texts", "Передняя")};
-inline constexpr UiText kComparisonDiameterTitle{QT_TRANSLATE_NOOP("ui_texts", "D, мм")};
-inline constexpr UiText kComparisonIterationsTitle{QT_TRANSLATE_NOOP("ui_texts", "Итераций")};
 inline constexpr UiText kComparisonMarkedPair{QT_TRANSLATE_NOOP("ui_texts", "выбрана в окне")};
 
 // The "Анализ" page. %1 and %2 of the header: the required stiffness and

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "calculation/comparison_rows.h"
 #include "model/tabulation.h"
 #include "ui/common/texts.h"
 #include "ui/pages/chart/residual_scale.h"
@@ -315,10 +316,9 @@ void Compose(ReportPage& page, const kord::CalculationRecord& record) {
 
   if (record.comparison.empty()) return;
   page.Heading(ui_texts::kReportComparison);
-  std::vector<Row> rows = {{{ui_texts::kComparisonRearTitle},
-                            {ui_texts::kComparisonFrontTitle},
-                            {ui_texts::kComparisonDiameterTitle},
-                            {ui_texts::kComparisonIterationsTitle}}};
+  Row titles;
+  for (const std::string& title : kord::ComparisonColumnTitles()) titles.push_back({QString::fromStdString(title)});
+  std::vector<Row> rows = {titles};
   for (const kord::RecordedComparisonRow& row : record.comparison) {
     const bool bold = row.runPair;
     if (row.solved) {

@@ -12,7 +12,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
 
+#include "calculation/number_refusal.h"
 #include "io/bearing_file_writer.h"
 #include "number/number_text.h"
 #include "ui/common/changed_file_question.h"
@@ -41,15 +43,11 @@ bool IsLeavingKey(const QKeyEvent* key) {
 
 QString RefusalOf(const QString& text) {
   const std::string bytes = text.toStdString();
-  kord::Extended value = 0;
-  try {
-    value = kord::ParseNumber(bytes);
-  } catch (const kord::EConvertError&) {
-    if (kord::IsBeyondRange(bytes, kord::DecimalSeparator)) return ui_texts::kBearingValueOutOfRange;
-    return ui_texts::kBearingValueNotNumber.arg(QStringLiteral("45") + QLatin1Char(kord::DecimalSeparator) +
-                                                QStringLiteral("5"));
+  // Shown beside the cell it refuses: the sentence need not name it.
+  if (const std::optional<std::string> refusal = kord::NumberRefusal(bytes, kord::NumberExample("45", "5"))) {
+    return QString::fromStdString(*refusal);
   }
-  if (!(value > 0)) return ui_texts::kBearingValueNotPositive;
+  if (!(kord::ParseNumber(bytes) > 0)) return ui_texts::kBearingValueNotPositive;
   return QString();
 }
 

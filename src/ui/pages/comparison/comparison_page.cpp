@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "calculation/comparison_rows.h"
 #include "number/number_text.h"
 #include "ui/common/table_copy.h"
 #include "ui/common/texts.h"
@@ -20,10 +21,6 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
-QString NameOf(const QStringList& names, int index) {
-  return index >= 0 && index < names.size() ? names[index] : QString::number(index + 1);
-}
-
 }  // namespace
 
 ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
@@ -34,7 +31,7 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
   header_ = new QLabel(ui_texts::kComparisonNothingYet, this);
   header_->setObjectName(QStringLiteral("ComparisonHeader"));
   header_->setWordWrap(true);
-  note_ = new QLabel(ui_texts::kComparisonSolverNote, this);
+  note_ = new QLabel(QString::fromStdString(kord::ComparisonNote()), this);
   note_->setObjectName(QStringLiteral("ComparisonNote"));
   note_->setWordWrap(true);
   note_->hide();
@@ -42,8 +39,9 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
   table_ = new QTableWidget(0, kColumnCount, this);
   table_->setObjectName(QStringLiteral("ComparisonGrid"));
   table_->setAccessibleName(ui_texts::kComparisonAccessibleName);
-  table_->setHorizontalHeaderLabels({ui_texts::kComparisonRearTitle, ui_texts::kComparisonFrontTitle,
-                                     ui_texts::kComparisonDiameterTitle, ui_texts::kComparisonIterationsTitle});
+  QStringList titles;
+  for (const std::string& title : kord::ComparisonColumnTitles()) titles << QString::fromStdString(title);
+  table_->setHorizontalHeaderLabels(titles);
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -68,34 +66,38 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
   // Enter and a double click both activate a row.
   connect(table_, &QTableWidget::activated, this, [this](const QModelIndex& index) {
     const int row = index.row();
-    if (row < 0 || row >= static_cast<int>(outcomes_.size())) return;
-    emit PairChosen(outcomes_[static_cast<std::size_t>(row)].rear, outcomes_[static_cast<std::size_t>(row)].front);
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    const kord::ArrangementOutcome& pair = rows_[static_cast<std::size_t>(row)].pair;
+    emit PairChosen(pair.rear, pair.front);
   });
 }
 
 void ComparisonPage::SetArrangementNames(const QStringList& rear, const QStringList& front) {
-  rearNames_ = rear;
-  frontNames_ = front;
+  rearNames_.clear();
+  frontNames_.clear();
+  for (const QString& name : rear) rearNames_.push_back(name.toStdString());
+  for (const QString& name : front) frontNames_.push_back(name.toStdString());
 }
 
 void ComparisonPage::ShowComparison(const std::vector<kord::ArrangementOutcome>& outcomes, const QString& stiffness,
                                     const QString& precision) {
-  outcomes_ = outcomes;
-  header_->setText(ui_texts::kComparisonHeader.arg(stiffness, precision));
+  rows_ = kord::ComparisonRows(outcomes, rearNames_, frontNames_);
+  header_->setText(ui_texts::kComparisonHeader.arg(
+      QString::fromStdString(kord::ComparisonConditions(stiffness.toStdString(), precision.toStdString()))));
   note_->show();
 
   table_->clearSpans();
-  table_->setRowCount(static_cast<int>(outcomes_.size()));
+  table_->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < table_->rowCount(); ++row) {
-    const kord::ArrangementOutcome& outcome = outcomes_[static_cast<std::size_t>(row)];
-    table_->setItem(row, kRear, Cell(NameOf(rearNames_, outcome.rear)));
-    table_->setItem(row, kFront, Cell(NameOf(frontNames_, outcome.front)));
-    if (outcome.solved) {
-      table_->setItem(row, kDiameter, Cell(QString::fromStdString(kord::FormatNumber(outcome.diameter))));
-      table_->setItem(row, kIterations, Cell(QString::fromStdString(kord::IntToStr(outcome.iterations))));
+    const kord::ComparisonRow& words = rows_[static_cast<std::size_t>(row)];
+    table_->setItem(row, kRear, Cell(QString::fromStdString(words.rear)));
+    table_->setItem(row, kFront, Cell(QString::fromStdString(words.front)));
+    if (words.pair.solved) {
+      table_->setItem(row, kDiameter, Cell(QString::fromStdString(words.diameter)));
+      table_->setItem(row, kIterations, Cell(QString::fromStdString(words.iterations)));
     } else {
       // The reason takes the room of both the diameter and the count.
-      QTableWidgetItem* reason = Cell(QString::fromStdString(outcome.message));
+      QTableWidgetItem* reason = Cell(QString::fromStdString(words.reason));
       table_->setItem(row, kDiameter, reason);
       table_->setItem(row, kIterations, Cell(QString()));
       table_->setSpan(row, kDiameter, 1, 2);
@@ -112,8 +114,8 @@ void ComparisonPage::MarkPair(int rear, int front) {
   markedFront_ = front;
   if (markedRow_ >= 0) SetRowMarked(markedRow_, false);
   markedRow_ = -1;
-  for (std::size_t row = 0; row < outcomes_.size(); ++row) {
-    if (outcomes_[row].rear == rear && outcomes_[row].front == front) {
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    if (rows_[row].pair.rear == rear && rows_[row].pair.front == front) {
       markedRow_ = static_cast<int>(row);
       SetRowMarked(markedRow_, true);
     }

@@ -7,8 +7,10 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <string>
 #include <vector>
 
+#include "calculation/comparison_rows.h"
 #include "model/arrangement_comparison.h"
 
 class QLabel;
@@ -45,8 +47,8 @@ class ComparisonPage : public QWidget {
   QLabel* header_ = nullptr;
   QLabel* note_ = nullptr;
   QTableWidget* table_ = nullptr;
-  QStringList rearNames_, frontNames_;
-  std::vector<kord::ArrangementOutcome> outcomes_;
+  std::vector<std::string> rearNames_, frontNames_;
+  std::vector<kord::ComparisonRow> rows_;  // in the core's words (calculation/comparison_rows.h)
   int markedRear_ = -1, markedFront_ = -1;
   int markedRow_ = -1;
 };
