@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "calculation/design_fields.h"
 #include "cli/analysis_output.h"
 #include "cli/cli_texts.h"
 #include "cli/result_writer.h"
@@ -13,6 +14,10 @@
 namespace cli {
 
 namespace {
+
+// The support lists' texts of the row's pair.
+std::string RearOf(const ResultRow& row) { return kord::FieldText(row.inputs, kord::FieldOf(&kord::Design::rear)); }
+std::string FrontOf(const ResultRow& row) { return kord::FieldText(row.inputs, kord::FieldOf(&kord::Design::front)); }
 
 class OneResult : public ResultWriter {
  public:
@@ -44,9 +49,10 @@ class Comparison : public ResultWriter {
         {cli_texts::kRearTitle, cli_texts::kFrontTitle, cli_texts::kDiameterTitle, cli_texts::kIterationsTitle}};
     for (const ResultRow& row : rows_) {
       if (row.diameter) {
-        cells.push_back({row.rear, row.front, kord::FormatNumber(*row.diameter), kord::IntToStr(*row.iterations)});
+        cells.push_back(
+            {RearOf(row), FrontOf(row), kord::FormatNumber(*row.diameter), kord::IntToStr(*row.iterations)});
       } else {
-        cells.push_back({row.rear, row.front, row.error.value_or(""), ""});
+        cells.push_back({RearOf(row), FrontOf(row), row.error.value_or(""), ""});
       }
     }
     std::array<std::size_t, 3> widths{};
@@ -57,7 +63,7 @@ class Comparison : public ResultWriter {
         widths[column] = std::max(widths[column], Width(cells[line][column]));
       }
     }
-    out_.Write(cli_texts::ComparisonHeader(rows_.front().stiffness, rows_.front().precision) + "\n");
+    out_.Write(cli_texts::ComparisonHeader(rows_.front().inputs.stiffness, rows_.front().inputs.precision) + "\n");
     for (const auto& line : cells) {
       std::string text = Padded(line[0], widths[0]) + "  " + Padded(line[1], widths[1]) + "  ";
       text += line[3].empty() ? line[2] : Padded(line[2], widths[2]) + "  " + line[3];
@@ -74,9 +80,9 @@ class Sweep : public ResultWriter {
  public:
   explicit Sweep(StandardOutput& out) : out_(out) {}
   void Write(const ResultRow& row) override {
-    out_.Write((row.diameter ? cli_texts::SweepFound(row.stiffness, kord::FormatNumber(*row.diameter),
+    out_.Write((row.diameter ? cli_texts::SweepFound(row.inputs.stiffness, kord::FormatNumber(*row.diameter),
                                                      kord::IntToStr(*row.iterations))
-                             : cli_texts::SweepNotFound(row.stiffness, row.error.value_or(""))) +
+                             : cli_texts::SweepNotFound(row.inputs.stiffness, row.error.value_or(""))) +
                "\n");
   }
 
