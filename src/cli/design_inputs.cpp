@@ -55,8 +55,9 @@ DesignInputs ReadDesignInputs(const Options& options) {
       throw UsageError(e.Message());
     }
     inputs.files.push_back(*options.designFile);
-    if (!options.Gives(&kord::Design::bore) && !IsNumber(design.bore))
+    if (!options.Gives(&kord::Design::bore) && !IsNumber(design.bore)) {
       inputs.warnings.push_back(cli_texts::BoreNotANumber(design.bore));
+    }
     // A number of the design that the run will refuse is named by its key
     // first, since the run's own message names no key; the run still gives
     // its row, as scripts expect. One the command line replaces is never
