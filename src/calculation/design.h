@@ -12,18 +12,17 @@
 
 namespace kord {
 
-// The support lists' entries the window starts with: "3" and "3".
-inline constexpr int kStartUpRearArrangement = 2;
-inline constexpr int kStartUpFrontArrangement = 3;
-
+// Design{} is the start-up design: what the window shows when it starts and
+// after «Новый», and what the command line calculates without a design file.
+// A new input has its row in design_fields.h as well.
 struct Design {
-  std::string stiffness;                 // J, daN/um
-  std::string precision;                 // Eps
-  int rear = kStartUpRearArrangement;    // index in the rear support list
-  int front = kStartUpFrontArrangement;  // index in the front support list
-  std::string bore = "0";                // the bore list's text, mm
-  int method = kLagrange;                // an InterpolationMethod
-  int solver = kBisection;               // a Solver
+  std::string stiffness;    // J, daN/um
+  std::string precision;    // Eps
+  int rear = 2;             // index in the rear support list: "3"
+  int front = 3;            // index in the front support list: "3"
+  std::string bore = "0";   // the bore list's text, mm
+  int method = kLagrange;   // an InterpolationMethod
+  int solver = kBisection;  // a Solver
   // Per-bearing stiffness of types 1 to 3 at 50, 100 and 150 mm, as the
   // data file's lines are numbered (bearing_file.h).
   BearingFileLines bearings;

@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
+#include "calculation/design_fields.h"
 #include "calculation/design_file_texts.h"
 #include "calculation/design_number_text.h"
 #include "io/descriptor.h"
@@ -19,7 +21,6 @@
 #include "io/open_without_waiting.h"
 #include "io/replace_file.h"
 #include "io/utf8_text.h"
-#include "model/bearing_table.h"
 #include "number/number_text.h"
 
 namespace kord {
@@ -31,12 +32,21 @@ namespace texts = design_file_texts;
 // Keeps the keys in the order they were written.
 using Json = nlohmann::ordered_json;
 
-// The keys, in the file's order.
-constexpr const char* kTopKeys[] = {"format", "version", "stiffness", "precision", "rear",  "front",
-                                    "bore",   "method",  "solver",    "bearings",  "result"};
-constexpr const char* kBearingTypeKeys[] = {"type1", "type2", "type3"};
+// The keys, in the file's order: what tells the file, the design's inputs,
+// the result.
+std::vector<const char*> TopKeys() {
+  std::vector<const char*> keys = {"format", "version"};
+  for (const DesignField& field : kDesignFields) keys.push_back(field.key);
+  keys.push_back("result");
+  return keys;
+}
 constexpr const char* kResultKeys[] = {"diameter", "iterations"};
-constexpr std::size_t kBearingColumns = 3;
+
+// Calls `visit` with the field's member as it is typed.
+template <typename Visit>
+decltype(auto) OnMember(const DesignField& field, Visit&& visit) {
+  return std::visit(std::forward<Visit>(visit), field.member);
+}
 
 // A design nests three deep (the file, "bearings", a type's list); whatever
 // is nested far deeper is refused before a document is built of it.
@@ -48,13 +58,12 @@ std::string PathOf(const std::string& parent, const std::string& key) {
   return parent.empty() ? key : parent + "." + key;
 }
 
-template <typename Names>
-const char* NameAt(const Names& names, int index, const char* list) {
-  if (index < 0 || static_cast<std::size_t>(index) >= std::size(names)) {
+const char* WordAt(const DesignField& field, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= field.words.size()) {
     throw std::invalid_argument(std::string("DesignFileText: index ") + std::to_string(index) + " is outside the " +
-                                list + " list");
+                                field.key + " list");
   }
-  return names[static_cast<std::size_t>(index)];
+  return field.words[static_cast<std::size_t>(index)];
 }
 
 // A key that came from the file, cut short for the message when it is very
@@ -184,35 +193,12 @@ class DocumentReader {
   DesignDocument Read(const Json& file) const {
     if (!file.is_object()) Refuse(texts::NotAnObject());
     CheckFormatAndVersion(file);
-    RefuseUnknownKeys(file, kTopKeys, "");
+    RefuseUnknownKeys(file, TopKeys(), "");
 
     DesignDocument document;
     Design& design = document.design;
-    design.stiffness = NumberText(FieldText(file, "stiffness"));
-    design.precision = NumberText(FieldText(file, "precision"));
-    design.rear = ListIndex(file, "rear", kRearArrangementNames);
-    design.front = ListIndex(file, "front", kFrontArrangementNames);
-    design.bore = NumberText(FieldText(file, "bore"));
-    design.method = ListIndex(file, "method", kMethodWords);
-    design.solver = ListIndex(file, "solver", kSolverWords);
-
-    const Json& bearings = Member(file, "bearings", "");
-    if (!bearings.is_object()) {
-      Refuse(texts::NotObjectWithKeys("bearings", texts::QuotedList(kBearingTypeKeys)));
-    }
-    RefuseUnknownKeys(bearings, kBearingTypeKeys, "bearings");
-    for (std::size_t type = 0; type < std::size(kBearingTypeKeys); ++type) {
-      const Json& columns = Member(bearings, kBearingTypeKeys[type], "bearings");
-      const bool threeTexts = columns.is_array() && columns.size() == kBearingColumns &&
-                              std::all_of(columns.begin(), columns.end(), [](const Json& v) { return v.is_string(); });
-      if (!threeTexts) Refuse(texts::NotThreeTexts(PathOf("bearings", kBearingTypeKeys[type])));
-      for (std::size_t column = 0; column < kBearingColumns; ++column) {
-        const std::string text = columns[column].get<std::string>();
-        if (text.find('\0') != std::string::npos) {
-          Refuse(texts::NulInText(PathOf("bearings", kBearingTypeKeys[type]) + "[" + std::to_string(column) + "]"));
-        }
-        design.bearings[kBearingColumns * type + column] = NumberText(text);
-      }
+    for (const DesignField& field : kDesignFields) {
+      OnMember(field, [&](auto member) { ReadField(file, field, design.*member); });
     }
 
     // For the reader only, but when it is there it must be whole.
@@ -228,6 +214,42 @@ class DocumentReader {
   }
 
  private:
+  // A text of an input field.
+  void ReadField(const Json& file, const DesignField& field, std::string& text) const {
+    text = NumberText(FieldText(file, field.key));
+  }
+
+  // An entry of a list, by its word.
+  void ReadField(const Json& file, const DesignField& field, int& index) const {
+    const std::string text = Text(file, field.key, "");
+    const auto found = std::find(field.words.begin(), field.words.end(), text);
+    if (found == field.words.end()) Refuse(texts::NotInList(field.key, texts::QuotedList(field.words)));
+    index = static_cast<int>(std::distance(field.words.begin(), found));
+  }
+
+  // The bearing figures: three texts a type.
+  void ReadField(const Json& file, const DesignField& field, BearingFileLines& lines) const {
+    const std::string key = field.key;
+    const Json& bearings = Member(file, field.key, "");
+    if (!bearings.is_object()) {
+      Refuse(texts::NotObjectWithKeys(key, texts::QuotedList(kBearingTypeKeys)));
+    }
+    RefuseUnknownKeys(bearings, kBearingTypeKeys, key);
+    for (std::size_t type = 0; type < std::size(kBearingTypeKeys); ++type) {
+      const Json& columns = Member(bearings, kBearingTypeKeys[type], key);
+      const bool threeTexts = columns.is_array() && columns.size() == kBearingColumns &&
+                              std::all_of(columns.begin(), columns.end(), [](const Json& v) { return v.is_string(); });
+      if (!threeTexts) Refuse(texts::NotThreeTexts(PathOf(key, kBearingTypeKeys[type])));
+      for (std::size_t column = 0; column < kBearingColumns; ++column) {
+        const std::string text = columns[column].get<std::string>();
+        if (text.find('\0') != std::string::npos) {
+          Refuse(texts::NulInText(PathOf(key, kBearingTypeKeys[type]) + "[" + std::to_string(column) + "]"));
+        }
+        lines[kBearingColumns * type + column] = NumberText(text);
+      }
+    }
+  }
+
   // What tells a design file from other JSON comes first: a file of another
   // kind or version is named as such rather than by its first odd key.
   void CheckFormatAndVersion(const Json& file) const {
@@ -283,16 +305,24 @@ class DocumentReader {
     return WithDecimalSeparator(text, DecimalSeparator).value_or(text);
   }
 
-  template <typename Names>
-  int ListIndex(const Json& object, const char* key, const Names& names) const {
-    const std::string text = Text(object, key, "");
-    const auto found = std::find_if(std::begin(names), std::end(names), [&](const char* name) { return text == name; });
-    if (found == std::end(names)) Refuse(texts::NotInList(key, texts::QuotedList(names)));
-    return static_cast<int>(std::distance(std::begin(names), found));
-  }
-
   const std::string& fileName_;
 };
+
+// A field's value in the file: a text as it is, an index as its list's word,
+// the bearing figures as three texts a type.
+Json FieldJson(const DesignField&, const std::string& text) { return text; }
+Json FieldJson(const DesignField& field, int index) { return WordAt(field, index); }
+Json FieldJson(const DesignField&, const BearingFileLines& lines) {
+  Json bearings = Json::object();
+  for (std::size_t type = 0; type < std::size(kBearingTypeKeys); ++type) {
+    Json columns = Json::array();
+    for (std::size_t column = 0; column < kBearingColumns; ++column) {
+      columns.push_back(lines[kBearingColumns * type + column]);
+    }
+    bearings[kBearingTypeKeys[type]] = std::move(columns);
+  }
+  return bearings;
+}
 
 // The file's bytes, or the reason it has none a design could be read from;
 // `stamp` is the file's as it was opened.
@@ -338,22 +368,9 @@ std::string DesignFileText(const DesignDocument& document) {
   Json file;
   file["format"] = kDesignFileFormat;
   file["version"] = kDesignFileVersion;
-  file["stiffness"] = design.stiffness;
-  file["precision"] = design.precision;
-  file["rear"] = NameAt(kRearArrangementNames, design.rear, "rear support");
-  file["front"] = NameAt(kFrontArrangementNames, design.front, "front support");
-  file["bore"] = design.bore;
-  file["method"] = NameAt(kMethodWords, design.method, "interpolation method");
-  file["solver"] = NameAt(kSolverWords, design.solver, "solver");
-  Json bearings = Json::object();
-  for (std::size_t type = 0; type < std::size(kBearingTypeKeys); ++type) {
-    Json columns = Json::array();
-    for (std::size_t column = 0; column < kBearingColumns; ++column) {
-      columns.push_back(design.bearings[kBearingColumns * type + column]);
-    }
-    bearings[kBearingTypeKeys[type]] = std::move(columns);
+  for (const DesignField& field : kDesignFields) {
+    file[field.key] = OnMember(field, [&](auto member) { return FieldJson(field, design.*member); });
   }
-  file["bearings"] = std::move(bearings);
   if (document.result) {
     Json result = Json::object();
     result["diameter"] = document.result->diameter;

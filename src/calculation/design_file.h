@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "calculation/design.h"
+#include "calculation/design_fields.h"
 #include "io/file_stamp.h"
 #include "number/errors.h"
 
@@ -29,11 +30,6 @@ inline constexpr std::uintmax_t kDesignFileSizeLimit = 1024 * 1024;
 // the bore), in UTF-16 units: as much as the window's fields keep. A longer
 // one is refused rather than cut.
 inline constexpr std::size_t kLongestDesignText = 32767;
-
-// The words the file (and the command line) uses for the interpolation
-// methods and the solvers, by their index.
-inline constexpr const char* kMethodWords[] = {"lagrange", "newton", "linear"};
-inline constexpr const char* kSolverWords[] = {"bisection", "iteration"};
 
 // What the window showed after the design's last completed run.
 struct DesignResult {

@@ -106,7 +106,8 @@ inline std::string OutputNotWritten(const std::string& reason) {
 }
 inline constexpr const char* kOutOfMemory = "не хватает памяти";
 
-inline constexpr const char* kHelp = R"(Использование: kordmavren-calc [ПАРАМЕТР]... [ПРОЕКТ.kordmavren]
+// The help, around the lines of the design's inputs (HelpText).
+inline constexpr const char* kHelpBeforeInputs = R"(Использование: kordmavren-calc [ПАРАМЕТР]... [ПРОЕКТ.kordmavren]
 
 Расчет минимального диаметра шпинделя при заданной жесткости шпиндельного
 узла без окна: тот же расчет, что в окне KordMavren, с теми же числами и
@@ -116,14 +117,9 @@ inline constexpr const char* kHelp = R"(Использование: kordmavren-c
 половинное деление.
 
 Исходные данные:
-  --stiffness J        заданная жесткость, даН/мкм
-  --precision EPS      точность расчета
-  --rear R             задняя опора: 1,1 | 2 | 3
-  --front F            передняя опора: 1,1 | 1,1,1 | 2,2 | 3
-  --bore D0            диаметр отверстия в шпинделе, мм
-  --method M           интерполяционный метод: lagrange | newton | linear
-  --solver S           метод решения: bisection | iteration
-  --data FILE          данные подшипников (по умолчанию KordMavren.con в текущей
+)";
+inline constexpr const char* kHelpAfterInputs =
+    R"(  --data FILE          данные подшипников (по умолчанию KordMavren.con в текущей
                        папке; проект приносит свои, --data их заменяет)
 Числа пишутся с десятичным разделителем языковых настроек или с точкой.
 

@@ -2,7 +2,7 @@
 // a line end in quotes with its quotes doubled; numbers with a point.
 
 #include "analysis/analysis_rows.h"
-#include "cli/number_text_with_point.h"
+#include "calculation/design_fields.h"
 #include "cli/result_writer.h"
 #include "io/csv_field.h"
 #include "number/number_text.h"
@@ -19,10 +19,7 @@ class Csv : public ResultWriter {
   void Write(const ResultRow& row) override {
     Header();
     std::string line;
-    for (const std::string& text : {WithPoint(row.stiffness), WithPoint(row.precision), row.rear, row.front,
-                                    WithPoint(row.bore), row.method, row.solver}) {
-      line += CsvField(text) + ",";
-    }
+    for (const auto& [column, text] : InputColumns(row)) line += CsvField(text) + ",";
     line += (row.diameter ? kord::FormatNumber(*row.diameter, '.') : "") + ",";
     line += (row.iterations ? kord::IntToStr(*row.iterations) : "") + ",";
     line += CsvField(row.error.value_or("")) + "\r\n";
@@ -41,7 +38,11 @@ class Csv : public ResultWriter {
   // of its own.
   void Header() {
     if (written_) return;
-    out_.Write("stiffness,precision,rear,front,bore,method,solver,diameter,iterations,error\r\n");
+    std::string header;
+    for (const kord::DesignField& field : kord::kDesignFields) {
+      if (field.column) header += std::string(field.column) + ",";
+    }
+    out_.Write(header + "diameter,iterations,error\r\n");
     written_ = true;
   }
 

@@ -55,7 +55,9 @@ DesignInputs ReadDesignInputs(const Options& options) {
       throw UsageError(e.Message());
     }
     inputs.files.push_back(*options.designFile);
-    if (!options.bore && !IsNumber(design.bore)) inputs.warnings.push_back(cli_texts::BoreNotANumber(design.bore));
+    if (!options.Gives(&kord::Design::bore) && !IsNumber(design.bore)) {
+      inputs.warnings.push_back(cli_texts::BoreNotANumber(design.bore));
+    }
     // A number of the design that the run will refuse is named by its key
     // first, since the run's own message names no key; the run still gives
     // its row, as scripts expect. One the command line replaces is never
@@ -63,8 +65,8 @@ DesignInputs ReadDesignInputs(const Options& options) {
     const auto checkNumber = [&](const std::string& text, const std::string& key) {
       if (!text.empty() && !IsNumber(text)) inputs.warnings.push_back(cli_texts::DesignTextNotANumber(key, text));
     };
-    if (!options.stiffness && !options.sweep) checkNumber(design.stiffness, "stiffness");
-    if (!options.precision) checkNumber(design.precision, "precision");
+    if (!options.Gives(&kord::Design::stiffness) && !options.sweep) checkNumber(design.stiffness, "stiffness");
+    if (!options.Gives(&kord::Design::precision)) checkNumber(design.precision, "precision");
     if (!options.dataFile) {
       for (std::size_t i = 0; i < design.bearings.size(); ++i) {
         checkNumber(design.bearings[i],
@@ -78,13 +80,7 @@ DesignInputs ReadDesignInputs(const Options& options) {
     inputs.files.push_back(dataFile);
   }
 
-  if (options.stiffness) design.stiffness = *options.stiffness;
-  if (options.precision) design.precision = *options.precision;
-  if (options.bore) design.bore = *options.bore;
-  if (options.rear) design.rear = *options.rear;
-  if (options.front) design.front = *options.front;
-  if (options.method) design.method = *options.method;
-  if (options.solver) design.solver = *options.solver;
+  for (const kord::DesignField* field : options.givenInputs) kord::CopyField(*field, options.inputs, design);
 
   if (design.stiffness.empty() && !options.sweep) throw UsageError(cli_texts::kNoStiffnessGiven);
   if (design.precision.empty()) throw UsageError(cli_texts::kNoPrecisionGiven);

@@ -5,7 +5,6 @@
 
 #include "cli/analysis_output.h"
 #include "cli/json_text.h"
-#include "cli/number_text_with_point.h"
 #include "cli/result_writer.h"
 #include "number/number_text.h"
 
@@ -15,14 +14,9 @@ namespace {
 
 // The fields of a result, without the braces.
 std::string Fields(const ResultRow& row) {
-  std::string json = "\"stiffness\": " + JsonString(WithPoint(row.stiffness));
-  json += ", \"precision\": " + JsonString(WithPoint(row.precision));
-  json += ", \"rear\": " + JsonString(row.rear);
-  json += ", \"front\": " + JsonString(row.front);
-  json += ", \"bore\": " + JsonString(WithPoint(row.bore));
-  json += ", \"method\": " + JsonString(row.method);
-  json += ", \"solver\": " + JsonString(row.solver);
-  json += ", \"diameter\": " + (row.diameter ? kord::FormatNumber(*row.diameter, '.') : std::string("null"));
+  std::string json;
+  for (const auto& [column, text] : InputColumns(row)) json += JsonString(column) + ": " + JsonString(text) + ", ";
+  json += "\"diameter\": " + (row.diameter ? kord::FormatNumber(*row.diameter, '.') : std::string("null"));
   json += ", \"iterations\": " + (row.iterations ? kord::IntToStr(*row.iterations) : std::string("null"));
   json += ", \"error\": " + (row.error ? JsonString(*row.error) : std::string("null"));
   return json;

@@ -10,6 +10,7 @@
 #include "cli/calculations.h"
 #include "cli/cli_texts.h"
 #include "cli/design_inputs.h"
+#include "cli/help_text.h"
 #include "cli/number_option.h"
 #include "cli/options.h"
 #include "cli/result_writer.h"
@@ -61,7 +62,7 @@ int Run(const std::vector<std::string>& arguments) {
   try {
     const cli::Options options = cli::ParseOptions(arguments);
     if (options.help) {
-      out.Write(cli_texts::kHelp);
+      out.Write(cli::HelpText());
     } else if (options.version) {
       out.Write(std::string(cli_texts::kProgram) + " " + KORD_VERSION + "\n");
     } else {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <type_traits>
+#include <variant>
 
 #include "calculation/design_file.h"
 #include "calculation/design_file_texts.h"
@@ -12,7 +14,6 @@
 #include "cli/cli_texts.h"
 #include "cli/number_option.h"
 #include "cli/usage_error.h"
-#include "model/bearing_table.h"
 #include "number/number_text.h"
 
 namespace cli {
@@ -67,6 +68,21 @@ StiffnessRange ParseRange(const std::string& value) {
   return range;
 }
 
+// An input of the design: a number text, or an entry of its list by its word.
+void TakeInput(Options& options, const kord::DesignField& field, const std::string& option, const std::string& value) {
+  std::visit(
+      [&](auto member) {
+        using Value = std::remove_reference_t<decltype(options.inputs.*member)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+          options.inputs.*member = NumberOption(option, value);
+        } else if constexpr (std::is_same_v<Value, int>) {
+          options.inputs.*member = ListIndex(option, value, field.words);
+        }
+      },
+      field.member);
+  if (!options.Gives(field.member)) options.givenInputs.push_back(&field);
+}
+
 // What each option does with its value; a flag is called with none.
 using ValueTaker = std::function<void(Options&, const std::string& option, const std::string& value)>;
 struct OptionKind {
@@ -75,29 +91,29 @@ struct OptionKind {
 };
 
 const std::map<std::string, OptionKind>& KnownOptions() {
-  static const std::map<std::string, OptionKind> known = {
-      {"--stiffness", {true, [](Options& o, auto& n, auto& v) { o.stiffness = NumberOption(n, v); }}},
-      {"--precision", {true, [](Options& o, auto& n, auto& v) { o.precision = NumberOption(n, v); }}},
-      {"--bore", {true, [](Options& o, auto& n, auto& v) { o.bore = NumberOption(n, v); }}},
-      {"--rear", {true, [](Options& o, auto& n, auto& v) { o.rear = ListIndex(n, v, kord::kRearArrangementNames); }}},
-      {"--front",
-       {true, [](Options& o, auto& n, auto& v) { o.front = ListIndex(n, v, kord::kFrontArrangementNames); }}},
-      {"--method", {true, [](Options& o, auto& n, auto& v) { o.method = ListIndex(n, v, kord::kMethodWords); }}},
-      {"--solver", {true, [](Options& o, auto& n, auto& v) { o.solver = ListIndex(n, v, kord::kSolverWords); }}},
-      {"--data", {true, [](Options& o, auto&, auto& v) { o.dataFile = v; }}},
-      {"--compare", {false, [](Options& o, auto&, auto&) { o.compare = true; }}},
-      {"--sweep-stiffness", {true, [](Options& o, auto&, auto& v) { o.sweep = ParseRange(v); }}},
-      {"--analysis", {false, [](Options& o, auto&, auto&) { o.analysis = true; }}},
-      {"--accepted-diameter",
-       {true, [](Options& o, auto& n, auto& v) { o.acceptedDiameter = AcceptedDiameterOption(n, v); }}},
-      {"--elastic-modulus",
-       {true, [](Options& o, auto& n, auto& v) { o.elasticModulus = ElasticModulusOption(n, v); }}},
-      {"--tabulation", {true, [](Options& o, auto&, auto& v) { o.tabulationFile = v; }}},
-      {"--format",
-       {true, [](Options& o, auto& n, auto& v) { o.format = static_cast<Format>(ListIndex(n, v, kFormatWords)); }}},
-      {"--help", {false, [](Options& o, auto&, auto&) { o.help = true; }}},
-      {"--version", {false, [](Options& o, auto&, auto&) { o.version = true; }}},
-  };
+  static const std::map<std::string, OptionKind> known = [] {
+    std::map<std::string, OptionKind> options = {
+        {"--data", {true, [](Options& o, auto&, auto& v) { o.dataFile = v; }}},
+        {"--compare", {false, [](Options& o, auto&, auto&) { o.compare = true; }}},
+        {"--sweep-stiffness", {true, [](Options& o, auto&, auto& v) { o.sweep = ParseRange(v); }}},
+        {"--analysis", {false, [](Options& o, auto&, auto&) { o.analysis = true; }}},
+        {"--accepted-diameter",
+         {true, [](Options& o, auto& n, auto& v) { o.acceptedDiameter = AcceptedDiameterOption(n, v); }}},
+        {"--elastic-modulus",
+         {true, [](Options& o, auto& n, auto& v) { o.elasticModulus = ElasticModulusOption(n, v); }}},
+        {"--tabulation", {true, [](Options& o, auto&, auto& v) { o.tabulationFile = v; }}},
+        {"--format",
+         {true, [](Options& o, auto& n, auto& v) { o.format = static_cast<Format>(ListIndex(n, v, kFormatWords)); }}},
+        {"--help", {false, [](Options& o, auto&, auto&) { o.help = true; }}},
+        {"--version", {false, [](Options& o, auto&, auto&) { o.version = true; }}},
+    };
+    for (const kord::DesignField& field : kord::kDesignFields) {
+      if (!field.option) continue;
+      options.emplace(field.option,
+                      OptionKind{true, [&field](Options& o, auto& n, auto& v) { TakeInput(o, field, n, v); }});
+    }
+    return options;
+  }();
   return known;
 }
 
@@ -151,7 +167,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     kind.take(options, name, value);
   }
   const bool sweep = options.sweep.has_value();
-  RefuseTogether(options.stiffness.has_value() && sweep, "--stiffness", "--sweep-stiffness");
+  RefuseTogether(options.Gives(&kord::Design::stiffness) && sweep, "--stiffness", "--sweep-stiffness");
   RefuseTogether(options.compare && sweep, "--compare", "--sweep-stiffness");
   RefuseTogether(options.tabulationFile.has_value() && sweep, "--tabulation", "--sweep-stiffness");
   // The analysis is of one run: a sweep has many, and the comparison's

@@ -3,11 +3,13 @@
 // checked here, so that a wrong one is a usage error before anything is read
 // or calculated.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calculation/design_fields.h"
 #include "number/extended.h"
 
 namespace cli {
@@ -30,10 +32,11 @@ struct Options {
   bool version = false;
 
   std::optional<std::string> designFile;
-  // Number texts with the locale's decimal separator, as the run reads them.
-  std::optional<std::string> stiffness, precision, bore;
-  // Indices in the window's lists.
-  std::optional<int> rear, front, method, solver;
+  // The design's inputs the options give, over the design file's: number
+  // texts with the locale's decimal separator, as the run reads them, and
+  // indices in the window's lists. Only the fields of `givenInputs` count.
+  kord::Design inputs;
+  std::vector<const kord::DesignField*> givenInputs;
   std::optional<std::string> dataFile;
 
   bool compare = false;
@@ -45,6 +48,12 @@ struct Options {
   std::optional<std::string> acceptedDiameter, elasticModulus;
   std::optional<std::string> tabulationFile;
   Format format = Format::kText;
+
+  // Whether an option gave the input Design keeps in `member`.
+  bool Gives(const kord::DesignMember& member) const {
+    return std::any_of(givenInputs.begin(), givenInputs.end(),
+                       [&](const kord::DesignField* field) { return field->member == member; });
+  }
 };
 
 // The arguments after the program's name. Raises UsageError. --help and

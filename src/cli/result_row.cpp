@@ -1,42 +1,43 @@
 #include "cli/result_row.h"
 
-#include <array>
+#include <variant>
 
-#include "calculation/design_file.h"
+#include "calculation/design_fields.h"
 #include "cli/cli_texts.h"
-#include "model/bearing_table.h"
+#include "cli/number_text_with_point.h"
 #include "model/solvers.h"
 
 namespace cli {
 
 namespace {
 
-template <std::size_t N>
-std::string NameAt(const std::array<const char*, N>& names, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? names[static_cast<std::size_t>(index)] : "";
-}
-
-template <std::size_t N>
-std::string NameAt(const char* const (&names)[N], int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? names[static_cast<std::size_t>(index)] : "";
-}
-
 // The inputs of the design as the outcome used them.
 ResultRow InputsRow(const kord::Design& design, const kord::DesignOutcome& outcome, int rear, int front, int solver) {
   ResultRow row;
+  row.inputs = design;
   // The texts of J and Eps are made once both are numbers.
-  const bool read = !outcome.stiffnessText.empty();
-  row.stiffness = read ? outcome.stiffnessText : design.stiffness;
-  row.precision = read ? outcome.precisionText : design.precision;
-  row.rear = NameAt(kord::kRearArrangementNames, rear);
-  row.front = NameAt(kord::kFrontArrangementNames, front);
-  row.bore = design.bore;
-  row.method = NameAt(kord::kMethodWords, design.method);
-  row.solver = NameAt(kord::kSolverWords, solver);
+  if (!outcome.stiffnessText.empty()) {
+    row.inputs.stiffness = outcome.stiffnessText;
+    row.inputs.precision = outcome.precisionText;
+  }
+  row.inputs.rear = rear;
+  row.inputs.front = front;
+  row.inputs.solver = solver;
   return row;
 }
 
 }  // namespace
+
+std::vector<std::pair<const char*, std::string>> InputColumns(const ResultRow& row) {
+  std::vector<std::pair<const char*, std::string>> columns;
+  for (const kord::DesignField& field : kord::kDesignFields) {
+    if (!field.column) continue;
+    const std::string text = kord::FieldText(row.inputs, field);
+    const bool number = std::holds_alternative<std::string kord::Design::*>(field.member);
+    columns.emplace_back(field.column, number ? WithPoint(text) : text);
+  }
+  return columns;
+}
 
 std::string ReasonOf(const kord::DesignOutcome& outcome) {
   switch (outcome.ending) {

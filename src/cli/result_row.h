@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calculation/comparison_rows.h"
 #include "calculation/design.h"
@@ -14,16 +16,19 @@
 namespace cli {
 
 struct ResultRow {
-  // As used, in the locale's decimal separator; the design's own text when
-  // it is no number.
-  std::string stiffness, precision;
-  std::string rear, front;  // the support lists' texts
-  std::string bore;         // as the run read it
-  std::string method, solver;
+  // The design as the run used it: the stiffness and the precision as it
+  // read them, in the locale's decimal separator (the design's own texts
+  // when they are no numbers), the pair of supports and the solver that
+  // found the diameter.
+  kord::Design inputs;
   std::optional<kord::Extended> diameter;  // when found
   std::optional<std::int64_t> iterations;  // when the solver ran
   std::optional<std::string> error;        // why there is no diameter
 };
+
+// The columns of the CSV and the JSON results: each input's text, a number
+// text with a point; then the diameter, the count and the error.
+std::vector<std::pair<const char*, std::string>> InputColumns(const ResultRow& row);
 
 // Why a run has no diameter: the error's message, or that it was stopped or
 // had nothing to calculate. Empty when it completed.

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "calculation/design_fields.h"
 #include "cli/analysis_output.h"
 #include "cli/cli_texts.h"
 #include "cli/result_writer.h"
@@ -13,6 +14,10 @@
 namespace cli {
 
 namespace {
+
+// The support lists' texts of the row's pair.
+std::string RearOf(const ResultRow& row) { return kord::FieldText(row.inputs, kord::FieldOf(&kord::Design::rear)); }
+std::string FrontOf(const ResultRow& row) { return kord::FieldText(row.inputs, kord::FieldOf(&kord::Design::front)); }
 
 class OneResult : public ResultWriter {
  public:
@@ -40,7 +45,7 @@ class Comparison : public ResultWriter {
   // Every pair comes with its words (WritePair).
   void Write(const ResultRow&) override {}
   void WritePair(const ResultRow& row, const kord::ComparisonRow& words) override {
-    if (rows_.empty()) conditions_ = kord::ComparisonConditions(row.stiffness, row.precision);
+    if (rows_.empty()) conditions_ = kord::ComparisonConditions(row.inputs.stiffness, row.inputs.precision);
     rows_.push_back(words);
   }
   void Finish() override {
@@ -80,9 +85,9 @@ class Sweep : public ResultWriter {
  public:
   explicit Sweep(StandardOutput& out) : out_(out) {}
   void Write(const ResultRow& row) override {
-    out_.Write((row.diameter ? cli_texts::SweepFound(row.stiffness, kord::FormatNumber(*row.diameter),
+    out_.Write((row.diameter ? cli_texts::SweepFound(row.inputs.stiffness, kord::FormatNumber(*row.diameter),
                                                      kord::IntToStr(*row.iterations))
-                             : cli_texts::SweepNotFound(row.stiffness, row.error.value_or(""))) +
+                             : cli_texts::SweepNotFound(row.inputs.stiffness, row.error.value_or(""))) +
                "\n");
   }
 

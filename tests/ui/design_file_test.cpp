@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -113,7 +114,7 @@ TEST_F(DesignFileTest, ADesignSavedAndOpenedAgainCalculatesTheSame) {
   Settle();
   EXPECT_EQ(f.Edit1->text(), QString());
   EXPECT_EQ(f.Edit3->text(), QString());
-  EXPECT_EQ(f.ComboBox1->currentIndex(), kord::kStartUpRearArrangement);
+  EXPECT_EQ(f.ComboBox1->currentIndex(), kord::Design{}.rear);
   EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("0"));
   EXPECT_EQ(GridCell(f.StringGrid2, 2, 1), QString::fromStdString(kord::ReadBearingFile()[4]));
   EXPECT_EQ(ShownTitle(), kProgramTitle);
@@ -171,6 +172,63 @@ TEST_F(DesignFileTest, EveryChangeOfAnInputMarksTheTitle) {
     input.edit(false);
     EXPECT_FALSE(Marked());
   }
+}
+
+// The window starts with the start-up design, whatever its form holds, and
+// counts it as unchanged.
+TEST_F(DesignFileTest, TheWindowStartsWithTheStartUpDesign) {
+  TMavrenForm& f = Form();
+  const kord::Design startUp;
+  EXPECT_EQ(f.Edit1->text(), QString::fromStdString(startUp.stiffness));
+  EXPECT_EQ(f.Edit2->text(), QString::fromStdString(startUp.precision));
+  EXPECT_EQ(f.ComboBox1->currentIndex(), startUp.rear);
+  EXPECT_EQ(f.ComboBox2->currentIndex(), startUp.front);
+  EXPECT_EQ(f.ComboBox3->currentText(), QString::fromStdString(startUp.bore));
+  EXPECT_EQ(f.RadioGroup1Buttons->checkedId(), startUp.method);
+  EXPECT_EQ(f.RadioGroup2Buttons->checkedId(), startUp.solver);
+  EXPECT_FALSE(Marked());
+}
+
+// A design opened or begun anew is one change of the inputs, followed once
+// when all of it is in the controls; the user's next edit is one more.
+TEST_F(DesignFileTest, ShowingADesignIsOneChangeOfTheInputs) {
+  TMavrenForm& f = Form();
+  TypeOddDesign();
+  answers_ = {PathOf("odd.kordmavren")};
+  f.SaveAct->trigger();
+  Settle();
+  ASSERT_FALSE(Marked());
+
+  QSignalSpy changes(&f, &TMavrenForm::DesignChanged);
+  f.NewAct->trigger();
+  Settle();
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_FALSE(Marked());
+  EXPECT_EQ(ShownTitle(), kProgramTitle);
+
+  // A result that the next edit makes stale, and a design left unsaved.
+  SetInputs(f, QStringLiteral("100"), QStringLiteral("0,001"));
+  ClickRun();
+  ASSERT_FALSE(f.Edit3->text().isEmpty());
+  f.Edit1->setText(QStringLiteral("101"));
+  ASSERT_TRUE(f.ResultIsStale());
+  ASSERT_TRUE(Marked());
+
+  changes.clear();
+  f.OpenDesignFile(PathOf("odd.kordmavren"));
+  Settle();
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_FALSE(Marked());
+  EXPECT_FALSE(f.ResultIsStale());
+  EXPECT_EQ(f.Edit3->text(), QString());
+  EXPECT_EQ(f.Edit1->text(), QStringLiteral("40"));
+  EXPECT_EQ(f.ComboBox2->currentIndex(), 1);
+  EXPECT_EQ(GridCell(f.StringGrid2, 2, 1), QStringLiteral("120"));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("odd.kordmavren — ") + kProgramTitle);
+
+  f.ComboBox1->setCurrentIndex(2);
+  EXPECT_EQ(changes.count(), 2);
+  EXPECT_TRUE(Marked());
 }
 
 // The question names what is unsaved: the design, the data file's values

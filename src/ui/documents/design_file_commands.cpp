@@ -62,7 +62,11 @@ bool DesignFileCommands::IsModified() const {
   return DesignDiffers(current) || (!savedDesign_ && bearings_.Modified());
 }
 
-void DesignFileCommands::Follow() { window_.window->setWindowModified(IsModified()); }
+void DesignFileCommands::Follow() { Follow(window_.currentDesign()); }
+
+void DesignFileCommands::Follow(const kord::Design& current) {
+  window_.window->setWindowModified(DesignDiffers(current) || (!savedDesign_ && bearings_.Modified()));
+}
 
 void DesignFileCommands::ShowTitle() {
   // Qt takes "[*]" in a title for the place of the mark, and "[*][*]" for
@@ -71,7 +75,6 @@ void DesignFileCommands::ShowTitle() {
   name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   window_.window->setWindowTitle(filePath_.isEmpty() ? programTitle_ + QStringLiteral("[*]")
                                                      : ui_texts::kDesignTitle.arg(name, programTitle_));
-  Follow();
 }
 
 bool DesignFileCommands::MaybeSave() {
@@ -124,12 +127,14 @@ void DesignFileCommands::NewActExecute() {
     // The bearing values as the data file holds them now; a file that cannot
     // be read leaves the window as it was.
     const kord::StampedBearingFile file = kord::ReadStampedBearingFile();
-    window_.showDesign(kord::Design{});
-    bearings_.ShowFile(file);
-    filePath_.clear();
-    fileStamp_ = {};
-    savedDesign_.reset();
-    ShowTitle();
+    window_.asOneChange([&] {
+      window_.showDesign(kord::Design{});
+      bearings_.ShowFile(file);
+      filePath_.clear();
+      fileStamp_ = {};
+      savedDesign_.reset();
+      ShowTitle();
+    });
   });
 }
 
@@ -157,13 +162,16 @@ void DesignFileCommands::OpenFile(const QString& path, bool ask) {
     // Read whole before anything changes: a bad file leaves the window as it was.
     const kord::StampedDesignDocument read = kord::ReadStampedDesignFile(LocalPath(path));
     const kord::DesignDocument& document = read.document;
-    window_.showDesign(document.design);
-    bearings_.ShowValues(BearingTexts(document.design.bearings));
-    filePath_ = QFileInfo(path).absoluteFilePath();
-    fileStamp_ = read.stamp;
-    savedDesign_ = window_.currentDesign();
-    const QString notSaved = recent_->Add(filePath_);
-    ShowTitle();
+    QString notSaved;
+    window_.asOneChange([&] {
+      window_.showDesign(document.design);
+      bearings_.ShowValues(BearingTexts(document.design.bearings));
+      filePath_ = QFileInfo(path).absoluteFilePath();
+      fileStamp_ = read.stamp;
+      savedDesign_ = window_.currentDesign();
+      notSaved = recent_->Add(filePath_);
+      ShowTitle();
+    });
     if (!notSaved.isEmpty()) ShowStatusNotice(window_.window, notSaved);
   });
 }
@@ -223,6 +231,7 @@ bool DesignFileCommands::SaveTo(const QString& path, SaveOver over) {
   savedDesign_ = document.design;
   const QString notSaved = recent_->Add(filePath_);
   ShowTitle();
+  Follow();
   // The design is saved whatever became of the recent files: the notice says both.
   const QString notice = ui_texts::kDesignSavedNotice.arg(QDir::toNativeSeparators(filePath_));
   ShowStatusNotice(window_.window, notSaved.isEmpty() ? notice : notice + QStringLiteral(". ") + notSaved);

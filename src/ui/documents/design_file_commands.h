@@ -36,6 +36,9 @@ struct DesignWindow {
   // The result the window shows for the current design; none when it shows
   // none, or one of other inputs.
   std::function<std::optional<kord::DesignResult>()> shownResult;
+  // Runs a function that puts another design into the controls as one
+  // change of the inputs, which the window follows once, at its end.
+  std::function<void(const std::function<void()>&)> asOneChange;
 };
 
 struct DesignFileActions {
@@ -73,7 +76,10 @@ class DesignFileCommands : public QObject {
 
   // An input changed: the title's mark follows.
   void Follow();
-  // The title names the design's file, with the place of the mark.
+  // The same, with the design the controls show.
+  void Follow(const kord::Design& current);
+  // The title names the design's file, with the place of the mark; the
+  // mark follows when the change the title is part of ends.
   void ShowTitle();
 
  private:

@@ -1,6 +1,5 @@
 #include "ui/window/MainUnit.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -124,10 +123,19 @@ void TMavrenForm::CompleteForm() {
   reports_ = new ReportCommands(ReportAct, PrintAct, this);
   chartPage_ = std::make_unique<ChartPage>(TabSheet4);
   analysis_ = new AnalysisState(this);
+  bearingGrids_ = {StringGrid1, StringGrid2, StringGrid3};
+  designControls_.Bind(&kord::Design::stiffness, Edit1);
+  designControls_.Bind(&kord::Design::precision, Edit2);
+  designControls_.Bind(&kord::Design::rear, ComboBox1);
+  designControls_.Bind(&kord::Design::front, ComboBox2);
+  designControls_.Bind(&kord::Design::bore, ComboBox3);
+  designControls_.Bind(&kord::Design::method, RadioGroup1Buttons);
+  designControls_.Bind(&kord::Design::solver, RadioGroup2Buttons);
+  designControls_.Bind(&kord::Design::bearings, &bearingGrids_);
   designFiles_ = new DesignFileCommands(
       {NewAct, OpenAct, SaveAct, SaveAsAct, miRecent},
       {this, [this] { return CurrentDesign(); }, [this](const kord::Design& design) { ShowDesign(design); },
-       [this] { return ShownResult(); }},
+       [this] { return ShownResult(); }, [this](const std::function<void()>& change) { AsOneChange(change); }},
       *bearingData_, this);
   for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
   QStringList rearNames, frontNames;
@@ -136,9 +144,6 @@ void TMavrenForm::CompleteForm() {
   Comparison1->SetArrangementNames(rearNames, frontNames);
   for (QComboBox* arrangement : {ComboBox1, ComboBox2}) ExplainArrangementCodes(arrangement);
   Comparison1->MarkPair(ComboBox1->currentIndex(), ComboBox2->currentIndex());
-
-  ComboBox3->setCurrentIndex(-1);
-  ComboBox3->setEditText(QStringLiteral("0"));
 
   // Qt names a line edit by the label whose buddy it is, and a drop-down
   // list, on Linux, through that label's "labelled by" relation. A grid
@@ -197,8 +202,10 @@ void TMavrenForm::ConnectCommands() {
             [this] { Comparison1->MarkPair(ComboBox1->currentIndex(), ComboBox2->currentIndex()); });
   }
   connect(Comparison1, &ComparisonPage::PairChosen, this, [this](int rear, int front) {
-    ComboBox1->setCurrentIndex(rear);
-    ComboBox2->setCurrentIndex(front);
+    AsOneChange([&] {
+      ComboBox1->setCurrentIndex(rear);
+      ComboBox2->setCurrentIndex(front);
+    });
     PageControl1->setCurrentWidget(TabSheet1);
   });
   for (QLineEdit* input : {Edit1, Edit2}) {
@@ -207,28 +214,11 @@ void TMavrenForm::ConnectCommands() {
   }
 
   // Any change of an input tells whether the result still belongs to them.
-  const auto followInputs = [this] {
-    staleResult_->Follow(CurrentDesign());
-    designFiles_->Follow();
-  };
-  for (QLineEdit* input : {Edit1, Edit2}) connect(input, &QLineEdit::textChanged, this, followInputs);
-  for (QComboBox* list : {ComboBox1, ComboBox2}) connect(list, &QComboBox::currentIndexChanged, this, followInputs);
-  connect(ComboBox3, &QComboBox::currentTextChanged, this, followInputs);
-  for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) {
-    connect(choice, &QButtonGroup::idToggled, this, followInputs);
-  }
-  for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
-    connect(grid, &QTableWidget::itemChanged, this, followInputs);
-  }
+  designControls_.ConnectChanges(this, [this] { FollowInputs(); });
 }
 
 void TMavrenForm::FormCreate() {
   QGuiApplication::setApplicationDisplayName(MavrenForm->windowTitle());
-  // setText, not clear(): clear() is an edit that Undo takes back, and the
-  // fields' context menus would then bring back the form's stored texts.
-  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->setText(QString());
-  ComboBox1->setCurrentIndex(2);
-  ComboBox2->setCurrentIndex(3);
   PageControl1->setCurrentWidget(TabSheet1);
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
     SetGridCell(grid, 0, 0, ui_texts::kGridDiameterTitle);
@@ -238,8 +228,12 @@ void TMavrenForm::FormCreate() {
     const QString diameter = QString::fromStdString(kord::IntToStr(column * 50));
     for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) SetGridCell(grid, column, 0, diameter);
   }
-  LoadBearingFile();
-  designFiles_->ShowTitle();
+  // The window starts with the start-up design, whatever the form holds.
+  AsOneChange([this] {
+    ShowDesign(kord::Design{});
+    LoadBearingFile();
+    designFiles_->ShowTitle();
+  });
 }
 
 void TMavrenForm::LoadBearingFile() {
@@ -269,37 +263,36 @@ void TMavrenForm::EndStartUp(const QString& message) {
   terminationRequested_ = true;
 }
 
-kord::Design TMavrenForm::CurrentDesign() const {
-  kord::Design design;
-  design.stiffness = Edit1->text().toStdString();
-  design.precision = Edit2->text().toStdString();
-  design.rear = selections_.RearArrangementIndex();
-  design.front = selections_.FrontArrangementIndex();
-  design.bore = selections_.BoreText();
-  design.method = selections_.InterpolationMethodIndex();
-  design.solver = RadioGroup2Buttons->checkedId();
-  const QTableWidget* grids[] = {StringGrid1, StringGrid2, StringGrid3};
-  for (std::size_t type = 0; type < 3; ++type) {
-    for (int column = 1; column <= 3; ++column) {
-      design.bearings[3 * type + static_cast<std::size_t>(column - 1)] = GridCell(grids[type], column, 1).toStdString();
-    }
-  }
-  return design;
-}
+kord::Design TMavrenForm::CurrentDesign() const { return designControls_.Read(); }
 
+// setText, not clear(): clear() is an edit that Undo takes back, and the
+// fields' context menus would then bring back the form's stored texts.
 void TMavrenForm::ShowDesign(const kord::Design& design) {
-  Edit1->setText(QString::fromStdString(design.stiffness));
-  Edit2->setText(QString::fromStdString(design.precision));
-  ComboBox1->setCurrentIndex(design.rear);
-  ComboBox2->setCurrentIndex(design.front);
-  ComboBox3->setCurrentIndex(-1);
-  ComboBox3->setEditText(QString::fromStdString(design.bore));
-  for (const auto& [choice, id] : {std::pair{RadioGroup1Buttons, design.method}, {RadioGroup2Buttons, design.solver}}) {
-    if (QAbstractButton* button = choice->button(id)) button->setChecked(true);
-  }
+  designControls_.Show(design);
   staleResult_->Forget();
   shownResult_.reset();
   for (QLineEdit* result : {Edit3, Edit4}) result->setText(QString());
+}
+
+void TMavrenForm::AsOneChange(const std::function<void()>& change) {
+  ++heldChanges_;
+  try {
+    change();
+  } catch (...) {
+    --heldChanges_;
+    FollowInputs();  // whatever of the change was made
+    throw;
+  }
+  --heldChanges_;
+  FollowInputs();
+}
+
+void TMavrenForm::FollowInputs() {
+  if (heldChanges_ > 0) return;
+  const kord::Design current = CurrentDesign();
+  staleResult_->Follow(current);
+  designFiles_->Follow(current);
+  emit DesignChanged();
 }
 
 std::optional<kord::DesignResult> TMavrenForm::ShownResult() const {

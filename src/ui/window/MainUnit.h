@@ -34,6 +34,7 @@
 //                design as a document (design_file_commands.h)
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,7 @@
 #include "ui/pages/calculation/stale_result_mark.h"
 #include "ui/pages/calculation/window_progress.h"
 #include "ui/report/report_commands.h"
+#include "ui/window/design_controls.h"
 #include "ui/window/window_selections.h"
 #include "ui_MainUnit.h"
 
@@ -97,6 +99,11 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   // opened is reported in the error box and changes nothing.
   void OpenDesignFile(const QString& path);
 
+ signals:
+  // The inputs have changed: once for each change the user makes, and once
+  // for a whole design put into the controls.
+  void DesignChanged();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -114,6 +121,11 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void RunGuardedCommand();
   // The design the window's controls show: what a run calculates.
   kord::Design CurrentDesign() const;
+  // Runs `change`, which puts inputs into the controls, as one change: the
+  // result's mark and the title's follow once, at its end.
+  void AsOneChange(const std::function<void()>& change);
+  // An input changed: the result's mark and the title's follow it.
+  void FollowInputs();
   // Puts a design's inputs, all but the bearing values, into the controls;
   // the result fields are emptied.
   void ShowDesign(const kord::Design& design);
@@ -126,6 +138,9 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   void BuildAnalysisPage();
 
   WindowSelections selections_;
+  BearingGrids bearingGrids_{};
+  DesignControls designControls_;
+  int heldChanges_ = 0;  // AsOneChange is on the stack
   ReportCommands* reports_ = nullptr;
   AnalysisState* analysis_ = nullptr;
   AnalysisPage* analysisPage_ = nullptr;  // built when «Анализ» is first shown
