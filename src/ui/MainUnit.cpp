@@ -40,8 +40,6 @@
 #include "ui/window_place.h"
 #include "ui/window_progress.h"
 
-TMavrenForm* MavrenForm = nullptr;
-
 namespace {
 
 // The run's reports go to the window's progress; its two moments to the
@@ -80,7 +78,6 @@ static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
 TMavrenForm::TMavrenForm(QWidget* parent) : QMainWindow(parent), selections_(*this) {
   RegisterResources();
-  MavrenForm = this;
   setupUi(this);
   CompleteForm();
   ConnectCommands();
@@ -90,9 +87,7 @@ TMavrenForm::TMavrenForm(QWidget* parent) : QMainWindow(parent), selections_(*th
   RestoreWindowPlace(*this, *PageControl1);
 }
 
-TMavrenForm::~TMavrenForm() {
-  if (MavrenForm == this) MavrenForm = nullptr;
-}
+TMavrenForm::~TMavrenForm() = default;
 
 // What the form file cannot say: the simple-text status panel, the close
 // glyph, the grids' look, the ids its choices' buttons carry, the arrangement
@@ -221,7 +216,7 @@ void TMavrenForm::ConnectCommands() {
 }
 
 void TMavrenForm::FormCreate() {
-  QGuiApplication::setApplicationDisplayName(MavrenForm->windowTitle());
+  QGuiApplication::setApplicationDisplayName(windowTitle());
   // setText, not clear(): clear() is an edit that Undo takes back, and the
   // fields' context menus would then bring back the form's stored texts.
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->setText(QString());
