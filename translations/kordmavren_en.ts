@@ -12,8 +12,8 @@
         <translation>Minimum spindle diameter for a required stiffness of the spindle unit</translation>
     </message>
     <message>
-        <source>Версия 1.0</source>
-        <translation>Version 1.0</translation>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>© К. Мавренков, 2004</source>

@@ -18,6 +18,7 @@
 #include "cli/tabulation_output.h"
 #include "cli/usage_error.h"
 #include "number/number_text.h"
+#include "program_version.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int Run(const std::vector<std::string>& arguments) {
     if (options.help) {
       out.Write(cli_texts::kHelp);
     } else if (options.version) {
-      out.Write(std::string(cli_texts::kProgram) + " " + KORD_VERSION + "\n");
+      out.Write(std::string(cli_texts::kProgram) + " " + kord::kProgramVersion + "\n");
     } else {
       return Calculate(options, out);
     }
