@@ -88,7 +88,6 @@ inline constexpr UiText kAnalysisHeader{
     QT_TRANSLATE_NOOP("ui_texts", "Анализ последнего завершенного расчета: J = %1 даН/мкм, Eps = %2.")};
 inline constexpr UiText kAnalysisAcceptedLabel{QT_TRANSLATE_NOOP("ui_texts", "Принятый диаметр, мм")};
 inline constexpr UiText kAnalysisModulusLabel{QT_TRANSLATE_NOOP("ui_texts", "Модуль упругости E, МПа")};
-inline const QString kAnalysisModulusDefault = QStringLiteral("210000");
 inline constexpr UiText kAnalysisQuantityTitle{QT_TRANSLATE_NOOP("ui_texts", "Величина")};
 inline constexpr UiText kAnalysisValueTitle{QT_TRANSLATE_NOOP("ui_texts", "Значение")};
 inline constexpr UiText kAnalysisUnitTitle{QT_TRANSLATE_NOOP("ui_texts", "Единица")};
