@@ -12,10 +12,6 @@
         <translation>Minimum spindle diameter for a required stiffness of the spindle unit</translation>
     </message>
     <message>
-        <source>Версия %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
         <source>© К. Мавренков, 2004</source>
         <translation>© K. Mavrenkov, 2004</translation>
     </message>
@@ -1228,6 +1224,10 @@ which holds the bearing data KordMavren.con and the residual table KordMavren.ou
     <message>
         <source>файл больше 1 МБ, файлы настроек не бывают такими большими</source>
         <translation>the file is larger than 1 MB; settings files are never that large</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

@@ -5,13 +5,13 @@
 
 #include "program_version.h"
 #include "ui/shell_open.h"
+#include "ui/texts.h"
 
 TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   setupUi(this);
-  // The form has where the version goes; the build, which version it is.
-  Version->setText(Version->text().arg(QLatin1String(kord::kProgramVersion)));
+  Version->setText(ui_texts::kAboutVersion.arg(QLatin1String(kord::kProgramVersion)));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   // The links in the desktop's colour for links, whatever palette comes.

@@ -112,6 +112,9 @@ inline constexpr UiText kAnalysisSaveFailed{
 // The report's section of the analysis.
 inline constexpr UiText kReportAnalysis{QT_TRANSLATE_NOOP("ui_texts", "Анализ")};
 
+// The About box's version line. %1: the program's version.
+inline constexpr UiText kAboutVersion{QT_TRANSLATE_NOOP("ui_texts", "Версия %1")};
+
 // The calculation report. %1 of the headline: the program's version; of the
 // time line: the date and the time of the run's end.
 inline constexpr UiText kReportTitle{QT_TRANSLATE_NOOP("ui_texts", "Расчет минимального диаметра шпинделя")};
