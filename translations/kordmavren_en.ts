@@ -12,10 +12,6 @@
         <translation>Minimum spindle diameter for a required stiffness of the spindle unit</translation>
     </message>
     <message>
-        <source>Версия 1.0</source>
-        <translation>Version 1.0</translation>
-    </message>
-    <message>
         <source>© К. Мавренков, 2004</source>
         <translation>© K. Mavrenkov, 2004</translation>
     </message>
@@ -1258,6 +1254,10 @@ which holds the bearing data KordMavren.con and the residual table KordMavren.ou
     <message>
         <source>Библиотека графиков и отчета «%1» от другой версии программы (%2, а программа — %3)</source>
         <translation>The charts and report library “%1” is from another version of the program (%2; the program is %3)</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

@@ -139,9 +139,9 @@ DesignAnalysis AnalyseDesign(const AnalysisInput& input, const AnalysisSettings&
   }
 
   // 6.
-  analysis.curve = {CurvePieceOf(input, E, kBisectionLowerDiameter, kOverhangLowerJump, 1.1L),
-                    CurvePieceOf(input, E, kOverhangLowerJump, kOverhangUpperJump, 1.0L),
-                    CurvePieceOf(input, E, kOverhangUpperJump, kBisectionUpperDiameter, 0.8L)};
+  analysis.curve = {CurvePieceOf(input, E, kBisectionLowerDiameter, kOverhangLowerJump, kOverhangFactorBelowLowerJump),
+                    CurvePieceOf(input, E, kOverhangLowerJump, kOverhangUpperJump, kOverhangFactorBetweenJumps),
+                    CurvePieceOf(input, E, kOverhangUpperJump, kBisectionUpperDiameter, kOverhangFactorAboveUpperJump)};
   return analysis;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/analysis_texts.h"
+#include "analysis/design_analysis.h"
 #include "calculation/number_refusal.h"
 #include "model/solver_errors.h"
 #include "number/number_text.h"
@@ -46,7 +47,7 @@ std::optional<std::string> AcceptedDiameterRefusal(const std::string& text, Exte
 std::optional<std::string> ElasticModulusRefusal(const std::string& text) {
   const Typed typed = TypedValue(text);
   if (!typed.value && !typed.beyondRange) {
-    return Translated(analysis_texts::kModulusNotNumber, text, "210000");
+    return Translated(analysis_texts::kModulusNotNumber, text, FormatNumber(kSteelElasticModulus));
   }
   if (typed.value && *typed.value >= kLeastElasticModulus && *typed.value <= kGreatestElasticModulus) {
     return std::nullopt;

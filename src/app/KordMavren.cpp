@@ -10,6 +10,7 @@
 #include "app/caller_folder.h"
 #include "app/command_line.h"
 #include "app/quit_after_first_paint.h"
+#include "program_version.h"
 #include "ui/pages/calculation/decimal_separator_sync.h"
 #include "ui/window/MainUnit.h"
 #include "ui/window/program_icon.h"
@@ -35,7 +36,7 @@ int main(int argc, char* argv[]) {
   // ~/.config/KordMavren/KordMavren.conf whatever the names.
   QCoreApplication::setApplicationName(QStringLiteral("KordMavren"));
   QCoreApplication::setOrganizationName(QStringLiteral("KordMavren"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(KORD_VERSION));
+  QCoreApplication::setApplicationVersion(QLatin1String(kord::kProgramVersion));
   const QStringList arguments = ArgumentsOf(argc, argv);
   if (const auto status = AnswerInformationOptions(arguments)) return *status;
   if (const auto status = RejectUnknownArgumentsBeforeQt(arguments)) return *status;

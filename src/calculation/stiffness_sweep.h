@@ -8,12 +8,11 @@
 // whose residual table alone faults (a bore on a tabulated diameter beyond
 // the solver's reach) gets a diameter here that RunDesign refuses.
 
-#include <optional>
 #include <string>
 
 #include "calculation/design.h"
 #include "calculation/run_design.h"
-#include "model/bearing_table.h"
+#include "calculation/run_steps.h"
 
 namespace kord {
 
@@ -33,14 +32,9 @@ class StiffnessSweep {
   DesignOutcome Run(const std::string& stiffness);
 
  private:
-  void Solve(const std::string& stiffness, DesignOutcome& outcome, std::int64_t& iterations);
-
   Design design_;
   DesignSelections selections_{design_};
-  decltype(BearingTable) table_{};
-  std::optional<std::string> tableFault_;  // the message of the first bearing text that is no number
-  Extended Eps_ = 0;
-  std::optional<std::string> precisionFault_;
+  RunInputs inputs_{design_};
 };
 
 }  // namespace kord

@@ -3,6 +3,9 @@
 // so that it has exactly the window's digits. With --analysis the one
 // object also holds the analysis of its run.
 
+#include <string>
+#include <string_view>
+
 #include "cli/analysis_output.h"
 #include "cli/json_text.h"
 #include "cli/result_writer.h"
@@ -22,14 +25,24 @@ std::string Fields(const ResultRow& row) {
   return json;
 }
 
-std::string Object(const ResultRow& row) { return "{" + Fields(row) + "}"; }
+// The fields in braces, appended after the brace rather than "{" + fields:
+// GCC 12 warns of overlapping copies in that insertion at the front, wrongly
+// (-Wrestrict, GCC bug 105329).
+std::string ObjectOf(std::string_view fields) {
+  std::string object = "{";
+  object += fields;
+  object += '}';
+  return object;
+}
+
+std::string Object(const ResultRow& row) { return ObjectOf(Fields(row)); }
 
 class One : public ResultWriter {
  public:
   explicit One(StandardOutput& out) : out_(out) {}
   void Write(const ResultRow& row) override { out_.Write(Object(row) + "\n"); }
   void WriteWithAnalysis(const ResultRow& row, const kord::DesignAnalysis& analysis) override {
-    out_.Write("{" + Fields(row) + ", " + AnalysisJsonFields(analysis) + "}\n");
+    out_.Write(ObjectOf(Fields(row) + ", " + AnalysisJsonFields(analysis)) + "\n");
   }
 
  private:

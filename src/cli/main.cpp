@@ -19,6 +19,7 @@
 #include "cli/tabulation_output.h"
 #include "cli/usage_error.h"
 #include "number/number_text.h"
+#include "program_version.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ int Run(const std::vector<std::string>& arguments) {
     if (options.help) {
       out.Write(cli::HelpText());
     } else if (options.version) {
-      out.Write(std::string(cli_texts::kProgram) + " " + KORD_VERSION + "\n");
+      out.Write(std::string(cli_texts::kProgram) + " " + kord::kProgramVersion + "\n");
     } else {
       return Calculate(options, out);
     }

@@ -2,30 +2,15 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "calculation/design_file_texts.h"
 #include "cli/cli_texts.h"
 #include "io/io_error.h"
+#include "io/write_all.h"
 
 namespace cli {
-
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
-
-// False with errno set when the bytes could not all be written.
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -35,14 +20,13 @@ void StandardOutput::Write(std::string_view bytes) {
 }
 
 void StandardOutput::Flush() {
-  const bool written = WriteAll(STDOUT_FILENO, buffer_);
-  const int error = errno;
+  const int error = kord::WriteAll(STDOUT_FILENO, buffer_);
   buffer_.clear();
-  if (!written) {
+  if (error) {
     throw OutputError(cli_texts::OutputNotWritten(kord::design_file_texts::ReasonOf(kord::InOutErrorFromErrno(error))));
   }
 }
 
-void PrintMessage(const std::string& text) { WriteAll(STDERR_FILENO, cli_texts::kMessagePrefix + text + "\n"); }
+void PrintMessage(const std::string& text) { kord::WriteAll(STDERR_FILENO, cli_texts::kMessagePrefix + text + "\n"); }
 
 }  // namespace cli

@@ -30,7 +30,8 @@ class OneResult : public ResultWriter {
   }
   void WriteWithAnalysis(const ResultRow& row, const kord::DesignAnalysis& analysis) override {
     Write(row);
-    out_.Write("\n" + AnalysisText(analysis));
+    out_.Write("\n");  // written apart: "\n" + text trips GCC 12's -Wrestrict (GCC bug 105329)
+    out_.Write(AnalysisText(analysis));
   }
 
  private:

@@ -7,6 +7,7 @@
 
 #include "io/io_error.h"
 #include "io/open_without_waiting.h"
+#include "io/write_all.h"
 
 namespace kord {
 namespace {
@@ -34,18 +35,9 @@ void OutputFile::Write(std::string_view bytes) {
 }
 
 void OutputFile::Flush() {
-  std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      buffer_.clear();
-      throw InOutErrorFromErrno(error);
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  const int error = WriteAll(fd_, buffer_);
   buffer_.clear();
+  if (error) throw InOutErrorFromErrno(error);
 }
 
 void OutputFile::Close() {

@@ -11,6 +11,7 @@
 #include "io/descriptor.h"
 #include "io/io_error.h"
 #include "io/open_without_waiting.h"
+#include "io/write_all.h"
 
 namespace kord {
 namespace {
@@ -79,17 +80,6 @@ mode_t ModeForNewFile(const std::string& target) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw InOutErrorFromErrno(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
 }
 
 // A name for the temporary file that is most likely free.
@@ -179,7 +169,7 @@ class TemporaryFile {
 
   // The bytes on the disk with their mode.
   void Complete(std::string_view bytes, mode_t mode) {
-    WriteAll(fd_, bytes);
+    if (const int error = WriteAll(fd_, bytes)) throw InOutErrorFromErrno(error);
     if (::fsync(fd_) != 0) throw InOutErrorFromErrno(errno);
     if (::fchmod(fd_, mode) != 0) throw InOutErrorFromErrno(errno);
   }

@@ -12,17 +12,21 @@ namespace kord {
 
 inline constexpr Extended kPi = 3.14159265358979323846264338327950288L;
 
-// The overhang a for diameter D; the rule jumps at 80 and 140 mm.
+// The overhang a for diameter D: a = factor·D, with a factor that jumps at
+// 80 and 140 mm.
 inline constexpr int kOverhangLowerJump = 80;
 inline constexpr int kOverhangUpperJump = 140;
+inline constexpr Extended kOverhangFactorBelowLowerJump = 1.1L;
+inline constexpr Extended kOverhangFactorBetweenJumps = 1.0L;
+inline constexpr Extended kOverhangFactorAboveUpperJump = 0.8L;
 
 template <typename Num>
 Num Overhang(Num D) {
-  Num a = D * Num(1.0L);
+  Num a = D * Num(kOverhangFactorBetweenJumps);
   if (D < kOverhangLowerJump) {
-    a = Num(1.1L) * D;
+    a = Num(kOverhangFactorBelowLowerJump) * D;
   } else if (D > kOverhangUpperJump) {
-    a = Num(0.8L) * D;
+    a = Num(kOverhangFactorAboveUpperJump) * D;
   }
   return a;
 }

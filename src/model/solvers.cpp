@@ -59,13 +59,17 @@ Extended Iterate(const CalcSelections& selections, Extended J, Extended Eps, Aft
   }
 }
 
-// Counts the steps and ends the solver on a stop request, with no report.
-auto CountAndCheckStop(std::int64_t* iterations) {
-  *iterations = 0;
-  return [iterations](std::int64_t n, Ext) {
-    *iterations = n;
-    return StopRequested == 1;
-  };
+// The chosen solver, told after each step as the halving is.
+template <typename AfterStep>
+Extended SolveWith(int solver, const CalcSelections& selections, Extended J, Extended Eps, AfterStep afterStep) {
+  switch (solver) {
+    case kBisection:
+      return BisectEquation(selections, J, Eps, afterStep);
+    case kSimpleIteration:
+      return Iterate(selections, J, Eps, afterStep);
+    default:
+      return 0;  // no solver chosen: no diameter
+  }
 }
 
 }  // namespace
@@ -87,14 +91,21 @@ Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& 
   return Iterate(selections, J, Eps, [&progress](std::int64_t n, Ext x) { return ReportAndCheckStop(progress, n, x); });
 }
 
-Extended SolveBisectionUnreported(const CalcSelections& selections, Extended J, Extended Eps,
-                                  std::int64_t* iterations) {
-  return BisectEquation(selections, J, Eps, CountAndCheckStop(iterations));
-}
-
-Extended SolveSimpleIterationUnreported(const CalcSelections& selections, Extended J, Extended Eps,
-                                        std::int64_t* iterations) {
-  return Iterate(selections, J, Eps, CountAndCheckStop(iterations));
+Extended SolveEquation(int solver, const CalcSelections& selections, SolverProgress* progress, Extended J, Extended Eps,
+                       std::int64_t* iterations) {
+  *iterations = 0;
+  // Two instantiations, so that the unreported steps test nothing but the
+  // stop flag.
+  if (progress) {
+    return SolveWith(solver, selections, J, Eps, [progress, iterations](std::int64_t n, Ext x) {
+      *iterations = n;
+      return ReportAndCheckStop(*progress, n, x);
+    });
+  }
+  return SolveWith(solver, selections, J, Eps, [iterations](std::int64_t n, Ext) {
+    *iterations = n;
+    return StopRequested == 1;
+  });
 }
 
 }  // namespace kord

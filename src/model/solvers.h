@@ -37,13 +37,14 @@ Extended SolveBisectionQuietly(const CalcSelections& selections, Extended J, Ext
 // x = x + 10 F(x) from 60 until a step is smaller than Eps; no iteration limit.
 Extended SolveSimpleIteration(const CalcSelections& selections, SolverProgress& progress, Extended J, Extended Eps);
 
-// The two solvers step for step, reporting nothing: the number of steps
-// taken goes to *iterations (also when they raise), which is the count the
-// reported forms show, and StopRequested is still obeyed after every step.
-// For many calculations in a row, where formatting each step's report would
-// cost more than the step.
-Extended SolveBisectionUnreported(const CalcSelections& selections, Extended J, Extended Eps, std::int64_t* iterations);
-Extended SolveSimpleIterationUnreported(const CalcSelections& selections, Extended J, Extended Eps,
-                                        std::int64_t* iterations);
+// The solver of index `solver` (any other index: none, and 0 for no
+// diameter). With a progress it reports every step as the two above do;
+// without one it reports nothing, for many calculations in a row where
+// formatting each step's report would cost more than the step, and still
+// obeys StopRequested after every step. Either way the number of steps
+// taken, which is the count the reports show, goes to *iterations (also
+// when the solver raises).
+Extended SolveEquation(int solver, const CalcSelections& selections, SolverProgress* progress, Extended J, Extended Eps,
+                       std::int64_t* iterations);
 
 }  // namespace kord

@@ -13,6 +13,7 @@
 #include "calculation/design_file.h"
 #include "io/bearing_file.h"
 #include "io/line_reader.h"
+#include "program_version.h"
 #include "support/folder_contents.h"
 
 namespace kord::testing {
@@ -219,7 +220,7 @@ TEST(CalcUsage, HelpAndVersion) {
   const TempFolder empty;
   const CalcOutcome version = RunCalcIn(empty.Path(), {"--stiffness", "x", "--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, std::string("kordmavren-calc ") + KORD_VERSION + "\n");
+  EXPECT_EQ(version.out, std::string("kordmavren-calc ") + kord::kProgramVersion + "\n");
   EXPECT_EQ(version.err, "");
 
   const CalcOutcome help = RunCalcIn(empty.Path(), {"--bogus", "--help"});

@@ -104,7 +104,8 @@ TEST_F(DesignAnalysisTest, BreakdownAtTheTableDiametersHasItsClosedForm) {
     near(nose.terms.bending, 4 * c.a * c.a * c.a / (60000 * I));
     near(nose.compliance, nose.terms.front + nose.terms.rear + nose.terms.bending);
     near(*nose.stiffness.value, 1 / nose.compliance);
-    near(*nose.bendingFromModulus.value, 1000 * 4 * c.a * c.a * c.a / (3 * 21000 * I));
+    const Extended modulus = kSteelElasticModulus / 10;  // daN/mm^2
+    near(*nose.bendingFromModulus.value, 1000 * 4 * c.a * c.a * c.a / (3 * modulus * I));
     near(*nose.complianceWithModulus.value, nose.terms.front + nose.terms.rear + *nose.bendingFromModulus.value);
     near(*nose.stiffnessWithModulus.value, 1 / *nose.complianceWithModulus.value);
   }

@@ -21,6 +21,7 @@
 
 #include "calculation/design_file.h"
 #include "io/bearing_file.h"
+#include "program_version.h"
 #include "support/program_environment.h"
 #include "support/temp_folder.h"
 
@@ -100,7 +101,7 @@ std::string Joined(const std::vector<std::string>& words) {
   return joined;
 }
 
-const std::string kVersionLine = std::string("KordMavren ") + KORD_VERSION + "\n";
+const std::string kVersionLine = std::string("KordMavren ") + kord::kProgramVersion + "\n";
 
 TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
   const struct {

@@ -76,7 +76,6 @@ void WindowTest::Settle() {
 
 void ReopeningWindowTest::TearDown() {
   second_.reset();
-  MavrenForm = form_.get();
   WindowTest::TearDown();
   ClearSettings();  // what the windows kept on closing
 }

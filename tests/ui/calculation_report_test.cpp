@@ -648,7 +648,9 @@ TEST_F(CalculationReportTest, PrintDialogOpensNoFifoToTryIt) {
     Settle();
     EXPECT_EQ(!question.isEmpty(), c.asked) << question.toStdString();
     // The program's own question, with the name as its characters.
-    if (c.asked) EXPECT_EQ(question, QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(path.c_str()));
+    if (c.asked) {
+      EXPECT_EQ(question, QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(path.c_str()));
+    }
     EXPECT_EQ(seen.text.toStdString(), c.reason ? ReportSaveFailure(path, c.reason) : "");
     if (reader >= 0) {
       char byte;

@@ -183,7 +183,9 @@ TEST_F(WindowLayoutTest, ChartAndTablesTakeTheRoomTheWindowGrowsBy) {
                                               {"analysis chart", before.analysisChart, large.analysisChart, false},
                                               {"curve table", before.curveTable, large.curveTable, false}}) {
     EXPECT_GT(is.width(), was.width() + 500) << what;
-    if (higher) EXPECT_GT(is.height(), was.height() + 300) << what;
+    if (higher) {
+      EXPECT_GT(is.height(), was.height() + 300) << what;
+    }
   }
   // Fields and the bearing grids keep their width: spacers take the rest.
   EXPECT_EQ(large.stiffnessField, before.stiffnessField);

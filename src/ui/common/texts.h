@@ -79,7 +79,6 @@ inline constexpr UiText kAnalysisHeader{
     QT_TRANSLATE_NOOP("ui_texts", "Анализ последнего завершенного расчета: J = %1 даН/мкм, Eps = %2.")};
 inline constexpr UiText kAnalysisAcceptedLabel{QT_TRANSLATE_NOOP("ui_texts", "Принятый диаметр, мм")};
 inline constexpr UiText kAnalysisModulusLabel{QT_TRANSLATE_NOOP("ui_texts", "Модуль упругости E, МПа")};
-inline const QString kAnalysisModulusDefault = QStringLiteral("210000");
 inline constexpr UiText kAnalysisQuantityTitle{QT_TRANSLATE_NOOP("ui_texts", "Величина")};
 inline constexpr UiText kAnalysisValueTitle{QT_TRANSLATE_NOOP("ui_texts", "Значение")};
 inline constexpr UiText kAnalysisUnitTitle{QT_TRANSLATE_NOOP("ui_texts", "Единица")};
@@ -103,6 +102,9 @@ inline constexpr UiText kAnalysisSaveFailed{
     QT_TRANSLATE_NOOP("ui_texts", "Таблицы анализа не сохранены в файл «%1»: %2")};
 // The report's section of the analysis.
 inline constexpr UiText kReportAnalysis{QT_TRANSLATE_NOOP("ui_texts", "Анализ")};
+
+// The About box's version line. %1: the program's version.
+inline constexpr UiText kAboutVersion{QT_TRANSLATE_NOOP("ui_texts", "Версия %1")};
 
 // The calculation report. %1 of the headline: the program's version; of the
 // time line: the date and the time of the run's end.

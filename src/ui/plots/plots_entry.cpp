@@ -1,5 +1,6 @@
 // The plots library's one exported name: the table of what it offers.
 
+#include "program_version.h"
 #include "ui/pages/analysis/analysis_chart.h"
 #include "ui/pages/chart/residual_chart.h"
 #include "ui/plots/plots.h"
@@ -11,7 +12,7 @@ namespace {
 ResidualPlot* NewResidualChart(QWidget* parent) { return new ResidualChart(parent); }
 AnalysisPlot* NewAnalysisChart(QWidget* parent) { return new AnalysisChart(parent); }
 
-constexpr PlotsLibrary kLibrary{KORD_VERSION, &NewResidualChart, &NewAnalysisChart, &CalculationReportPdf,
+constexpr PlotsLibrary kLibrary{kord::kProgramVersion, &NewResidualChart, &NewAnalysisChart, &CalculationReportPdf,
                                 &PrintCalculationReport};
 
 }  // namespace

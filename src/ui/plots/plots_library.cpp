@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "number/errors.h"
+#include "program_version.h"
 #include "ui/common/texts.h"
 
 namespace {
@@ -38,10 +39,10 @@ const PlotsLibrary& Open() {
     }
   }
   const PlotsLibrary* plots = entry();
-  if (!plots || std::strcmp(plots->version, KORD_VERSION) != 0) {
+  if (!plots || std::strcmp(plots->version, kord::kProgramVersion) != 0) {
     throw kord::Error(ui_texts::kPlotsLibraryOtherVersion
                           .arg(QDir::toNativeSeparators(path), QString::fromUtf8(plots ? plots->version : "?"),
-                               QStringLiteral(KORD_VERSION))
+                               QString::fromUtf8(kord::kProgramVersion))
                           .toStdString());
   }
   return *plots;

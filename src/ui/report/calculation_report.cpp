@@ -17,12 +17,9 @@
 
 #include "calculation/comparison_rows.h"
 #include "model/tabulation.h"
+#include "program_version.h"
 #include "ui/common/texts.h"
 #include "ui/pages/chart/residual_scale.h"
-
-#ifndef KORD_VERSION
-#error "KORD_VERSION must give the program's version"
-#endif
 
 namespace {
 
@@ -272,7 +269,7 @@ void Compose(ReportPage& page, const kord::CalculationRecord& record) {
   const QDateTime completed = QDateTime::fromMSecsSinceEpoch(
       std::chrono::duration_cast<std::chrono::milliseconds>(record.completedAt.time_since_epoch()).count());
   page.Paragraph(ui_texts::kReportTitle, ReportFont(15, true), 0.5);
-  page.Paragraph(ui_texts::kReportProgram.arg(QStringLiteral(KORD_VERSION)) + QStringLiteral(". ") +
+  page.Paragraph(ui_texts::kReportProgram.arg(QLatin1String(kord::kProgramVersion)) + QStringLiteral(". ") +
                      ui_texts::kReportCompleted.arg(completed.toString(QStringLiteral("dd.MM.yyyy")),
                                                     completed.toString(QStringLiteral("HH:mm:ss"))),
                  ReportFont(9), 0.5);
@@ -395,7 +392,7 @@ QByteArray CalculationReportPdf(const kord::CalculationRecord& record) {
   {
     QPdfWriter writer(&buffer);
     writer.setTitle(ui_texts::kReportPdfTitle);
-    writer.setCreator(QStringLiteral("KordMavren " KORD_VERSION));
+    writer.setCreator(QStringLiteral("KordMavren ") + QLatin1String(kord::kProgramVersion));
     writer.setResolution(600);
     DrawCalculationReport(writer, record);
   }

@@ -3,12 +3,15 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "program_version.h"
 #include "ui/common/shell_open.h"
+#include "ui/common/texts.h"
 
 TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   setupUi(this);
+  Version->setText(ui_texts::kAboutVersion.arg(QLatin1String(kord::kProgramVersion)));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   // The links in the desktop's colour for links, whatever palette comes.

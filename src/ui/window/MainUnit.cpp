@@ -40,8 +40,6 @@
 #include "ui/window/record_captions.h"
 #include "ui/window/window_place.h"
 
-TMavrenForm* MavrenForm = nullptr;
-
 namespace {
 
 // The run's reports go to the window's progress; its two moments to the
@@ -80,7 +78,6 @@ static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
 TMavrenForm::TMavrenForm(QWidget* parent) : QMainWindow(parent), selections_(*this) {
   RegisterResources();
-  MavrenForm = this;
   setupUi(this);
   CompleteForm();
   ConnectCommands();
@@ -91,9 +88,7 @@ TMavrenForm::TMavrenForm(QWidget* parent) : QMainWindow(parent), selections_(*th
   BuildShownPage();
 }
 
-TMavrenForm::~TMavrenForm() {
-  if (MavrenForm == this) MavrenForm = nullptr;
-}
+TMavrenForm::~TMavrenForm() = default;
 
 // What the form file cannot say: the simple-text status panel, the close
 // glyph, the grids' look, the ids its choices' buttons carry, the arrangement
@@ -218,7 +213,7 @@ void TMavrenForm::ConnectCommands() {
 }
 
 void TMavrenForm::FormCreate() {
-  QGuiApplication::setApplicationDisplayName(MavrenForm->windowTitle());
+  QGuiApplication::setApplicationDisplayName(windowTitle());
   PageControl1->setCurrentWidget(TabSheet1);
   for (QTableWidget* grid : {StringGrid1, StringGrid2, StringGrid3}) {
     SetGridCell(grid, 0, 0, ui_texts::kGridDiameterTitle);

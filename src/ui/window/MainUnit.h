@@ -159,6 +159,3 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
 // Set by the desktop launcher to the reason why it could not prepare the
 // working folder; the program then shows it and ends.
 inline constexpr char kLaunchFailureVariable[] = "KORDMAVREN_LAUNCH_FAILURE";
-
-// The one main window, as the handlers refer to it.
-extern TMavrenForm* MavrenForm;

@@ -9,14 +9,16 @@
 #include <cmath>
 
 #include "analysis/design_analysis.h"
+#include "model/bisection.h"
 #include "ui/common/chart_frame.h"
 #include "ui/common/chart_inks.h"
 #include "ui/common/texts.h"
 
 namespace {
 
-constexpr double kFirstDiameter = 50;
-constexpr double kLastDiameter = 150;
+// The curve spans the solver's bracket.
+constexpr double kFirstDiameter = kord::kBisectionLowerDiameter;
+constexpr double kLastDiameter = kord::kBisectionUpperDiameter;
 constexpr int kStiffnessHue = 240;  // blue
 constexpr int kRequiredHue = 120;   // green
 constexpr int kFoundHue = 0;        // red

@@ -1,12 +1,15 @@
 #include "ui/pages/analysis/analysis_state.h"
 
 #include "analysis/analysis_record.h"
+#include "analysis/design_analysis.h"
 #include "analysis/setting_refusal.h"
 #include "number/number_text.h"
 #include "ui/common/texts.h"
 
 AnalysisState::AnalysisState(QObject* parent)
-    : QObject(parent), noneText_(ui_texts::kAnalysisNothingYet), modulusText_(ui_texts::kAnalysisModulusDefault) {}
+    : QObject(parent),
+      noneText_(ui_texts::kAnalysisNothingYet),
+      modulusText_(QString::fromStdString(kord::FormatNumber(kord::kSteelElasticModulus))) {}
 
 void AnalysisState::ShowNone(const QString& why) {
   input_.reset();
