@@ -15,10 +15,6 @@ namespace cli {
 
 namespace {
 
-// The support lists' texts of the row's pair.
-std::string RearOf(const ResultRow& row) { return kord::FieldText(row.inputs, kord::FieldOf(&kord::Design::rear)); }
-std::string FrontOf(const ResultRow& row) { return kord::FieldText(row.inputs, kord::FieldOf(&kord::Design::front)); }
-
 class OneResult : public ResultWriter {
  public:
   explicit OneResult(StandardOutput& out) : out_(out) {}
