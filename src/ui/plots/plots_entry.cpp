@@ -1,9 +1,9 @@
 // The plots library's one exported name: the table of what it offers.
 
 #include "program_version.h"
+#include "ui/common/plots.h"
 #include "ui/pages/analysis/analysis_chart.h"
 #include "ui/pages/chart/residual_chart.h"
-#include "ui/plots/plots.h"
 #include "ui/report/calculation_report.h"
 #include "ui/report/report_printing.h"
 

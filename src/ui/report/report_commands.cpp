@@ -7,10 +7,10 @@
 
 #include "io/replace_file.h"
 #include "ui/common/file_error_reason.h"
+#include "ui/common/plots_library.h"
 #include "ui/common/save_file_dialog.h"
 #include "ui/common/status_notice.h"
 #include "ui/common/texts.h"
-#include "ui/plots/plots_library.h"
 
 ReportCommands::ReportCommands(QAction* reportAct, QAction* printAct, QWidget* window)
     : QObject(window), reportAct_(reportAct), printAct_(printAct), window_(window) {}

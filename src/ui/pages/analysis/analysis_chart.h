@@ -9,7 +9,7 @@
 #include <QList>
 
 #include "analysis/design_analysis.h"
-#include "ui/plots/plots.h"
+#include "ui/common/plots.h"
 
 class QLineSeries;
 class QValueAxis;

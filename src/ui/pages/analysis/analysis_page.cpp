@@ -11,10 +11,10 @@
 #include "number/errors.h"
 #include "number/number_text.h"
 #include "ui/common/action_button.h"
+#include "ui/common/plots_library.h"
 #include "ui/common/texts.h"
 #include "ui/common/whole_table.h"
 #include "ui/pages/analysis/analysis_state.h"
-#include "ui/plots/plots_library.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "number/errors.h"
-#include "ui/plots/plots_library.h"
+#include "ui/common/plots_library.h"
 
 void ChartPage::ShowNoCurve() {
   curve_.reset();

@@ -8,7 +8,7 @@
 
 #include "model/tabulation.h"
 #include "number/extended.h"
-#include "ui/plots/plots.h"
+#include "ui/common/plots.h"
 
 class QChart;
 class QChartView;

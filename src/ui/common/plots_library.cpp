@@ -1,4 +1,4 @@
-#include "ui/plots/plots_library.h"
+#include "ui/common/plots_library.h"
 
 #include <dlfcn.h>
 

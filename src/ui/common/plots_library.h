@@ -1,7 +1,7 @@
 #pragma once
 // Opens the plots library (plots.h) on first use and keeps it open.
 
-#include "ui/plots/plots.h"
+#include "ui/common/plots.h"
 
 // The library's entry points. The first call opens it: from the program's
 // own process when it is linked in (the tests and tools), else from its
