@@ -1,7 +1,9 @@
 #include "cli/help_text.h"
 
+#include "analysis/design_analysis.h"
 #include "calculation/design_fields.h"
 #include "cli/cli_texts.h"
+#include "number/number_text.h"
 
 namespace cli {
 
@@ -26,7 +28,11 @@ std::string HelpText() {
   for (const kord::DesignField& field : kord::kDesignFields) {
     if (field.option) help += InputLine(field);
   }
-  return help + cli_texts::kHelpAfterInputs;
+  help += cli_texts::kHelpAfterInputs;
+  // The analysis' default modulus is the analysis' own, not a second copy.
+  const std::string modulus = "{E}";
+  help.replace(help.find(modulus), modulus.size(), kord::FormatNumber(kord::kSteelElasticModulus, '.'));
+  return help;
 }
 
 }  // namespace cli
