@@ -1,5 +1,6 @@
 #include "analysis/design_analysis.h"
 #include "io/bearing_table_loader.h"
+#include "model/bending_model.h"
 #include "number/number_text.h"
 
 namespace kord {
@@ -19,6 +20,8 @@ AnalysisInput AnalysisInputOf(const Design& design, const DesignOutcome& outcome
   input.J = outcome.J;
   input.Eps = outcome.Eps;
   input.diameter = outcome.diameter;
+  input.bending = outcome.selectionsAtEnd.bending;
+  input.elasticModulus = ElasticModulusOf(outcome.selectionsAtEnd.elasticModulus);
   return input;
 }
 

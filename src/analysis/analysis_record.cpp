@@ -14,9 +14,9 @@ std::vector<RecordedAnalysisSection> RecordedAnalysis(const DesignAnalysis& anal
       current = row.section;
       sections.push_back({SectionTitle(row.section, analysis, separator),
                           {},
-                          row.section == AnalysisSection::kModulus ? ModulusCheckNote() : ""});
+                          row.section == AnalysisSection::kModulus ? BendingNote(analysis, separator) : ""});
     }
-    sections.back().rows.push_back({row.quantity, row.value, row.unit});
+    sections.back().rows.push_back({row.quantity, row.value, row.unit, row.warning});
   }
   return sections;
 }

@@ -5,12 +5,26 @@
 
 namespace kord {
 
-const char kModulusCheckNote[] =
-    KORD_TEXT("kord::analysis",
-              "Проверка: прогиб консоли шпинделя по модулю упругости, 1000·a²(a+l)/(3·E′·I) при E′ = E/10 даН/мм²; "
-              "расчет диаметра сохраняет свое слагаемое a²(a+l)/(60000·I).");
+std::string BendingNote(const DesignAnalysis& analysis, char separator) {
+  const std::string E = FormatNumber(analysis.input.elasticModulus, separator);
+  if (analysis.verdict.model == kModulusBending) {
+    return analysis_texts::Translated(
+        KORD_TEXT("kord::analysis",
+                  "В расчете изгиб шпинделя по модулю упругости: 1000·a²(a+l)/(3·E′·I) при E′ = E/10 даН/мм², E = %1 "
+                  "МПа. Слагаемое по методике a²(a+l)/(60000·I) приведено для сравнения."),
+        E);
+  }
+  return analysis_texts::Translated(
+      KORD_TEXT("kord::analysis",
+                "В расчете изгиб шпинделя по методике, a²(a+l)/(60000·I): это изгиб стальной консоли при E = 2·10⁸ МПа, "
+                "в %1 раза больше заданного E = %2 МПа, — изгиб шпинделя практически не учитывается. Ниже — жесткость, "
+                "которую принятый диаметр дает с изгибом по E, против заданной."),
+      FormatFixed(analysis.verdict.timesModulus, 1, separator), E);
+}
 
-std::string ModulusCheckNote() { return analysis_texts::Translated(kModulusCheckNote); }
+std::string WarningDescription() {
+  return analysis_texts::Translated(KORD_TEXT("kord::analysis", "Предупреждение: не выполнено"));
+}
 
 std::vector<std::string> CurveHeader() {
   std::vector<std::string> header;
@@ -56,6 +70,17 @@ class RowsOf {
   void AsTyped(const char* quantity, Extended value, const char* unit) {
     rows_.push_back({section_, Translated(quantity), FormatNumber(value, separator_), Translated(unit), true});
   }
+  // A verdict in words; not met is a warning.
+  void Verdict(const char* quantity, const Figure<bool>& met, const char* yes, const char* no) {
+    if (!met.Has()) {
+      rows_.push_back({section_, Translated(quantity), met.reason, "", false});
+      return;
+    }
+    rows_.push_back({section_, Translated(quantity), Translated(*met.value ? yes : no), "", false, met.value,
+                     !*met.value});
+  }
+  // The last row added is a warning.
+  void MarkLast(bool warning) { rows_.back().warning = warning; }
 
  private:
   template <typename Format>
@@ -106,6 +131,7 @@ void AcceptedRows(const DesignAnalysis& analysis, RowsOf rows) {
                    OfNose(analysis, [](const NoseAtDiameter& n) { return n.stiffness; }), kStiffnessUnit);
   rows.Percent(KORD_TEXT("kord::analysis", "Запас по жесткости"),
                OfNose(analysis, [](const NoseAtDiameter& n) { return n.marginPercent; }));
+  rows.MarkLast(analysis.verdict.marginShort);
 }
 
 void BreakdownRows(const DesignAnalysis& analysis, RowsOf rows) {
@@ -126,7 +152,9 @@ void BreakdownRows(const DesignAnalysis& analysis, RowsOf rows) {
                    of([](const NoseAtDiameter& n) { return n.terms.rear; }), kComplianceUnit);
   rows.Percent(KORD_TEXT("kord::analysis", "Доля задней опоры"),
                OfNose(analysis, [](const NoseAtDiameter& n) { return Share(n, n.terms.rear); }));
-  rows.Significant(KORD_TEXT("kord::analysis", "Изгиб шпинделя a²(a+l)/(60000·I)"),
+  rows.Significant(analysis.input.bending == kModulusBending
+                       ? KORD_TEXT("kord::analysis", "Изгиб шпинделя 1000·a²(a+l)/(3·E′·I)")
+                       : KORD_TEXT("kord::analysis", "Изгиб шпинделя a²(a+l)/(60000·I)"),
                    of([](const NoseAtDiameter& n) { return n.terms.bending; }), kComplianceUnit);
   rows.Percent(KORD_TEXT("kord::analysis", "Доля изгиба"),
                OfNose(analysis, [](const NoseAtDiameter& n) { return Share(n, n.terms.bending); }));
@@ -135,13 +163,22 @@ void BreakdownRows(const DesignAnalysis& analysis, RowsOf rows) {
 }
 
 void ModulusRows(const DesignAnalysis& analysis, RowsOf rows) {
-  rows.AsTyped(KORD_TEXT("kord::analysis", "Модуль упругости E"), analysis.settings.elasticModulus, kMegapascals);
+  const bool methodInForce = analysis.verdict.model != kModulusBending;
+  rows.AsTyped(KORD_TEXT("kord::analysis", "Модуль упругости E"), analysis.input.elasticModulus, kMegapascals);
+  rows.AsTyped(KORD_TEXT("kord::analysis", "Модуль упругости, которому равно слагаемое по методике"),
+               kMethodEquivalentModulus, kMegapascals);
+  rows.Ratio(KORD_TEXT("kord::analysis", "Во сколько раз он больше E"), Value(analysis.verdict.timesModulus));
   rows.Significant(KORD_TEXT("kord::analysis", "Изгиб по модулю упругости 1000·a²(a+l)/(3·E′·I)"),
                    OfNose(analysis, [](const NoseAtDiameter& n) { return n.bendingFromModulus; }), kComplianceUnit);
-  rows.Significant(KORD_TEXT("kord::analysis", "Изгиб в расчете a²(a+l)/(60000·I)"),
-                   OfNose(analysis, [](const NoseAtDiameter& n) { return Value(n.terms.bending); }), kComplianceUnit);
+  rows.Significant(KORD_TEXT("kord::analysis", "Изгиб по методике a²(a+l)/(60000·I)"),
+                   OfNose(analysis, [](const NoseAtDiameter& n) { return Value(n.methodBending); }), kComplianceUnit);
   rows.Significant(KORD_TEXT("kord::analysis", "Жесткость на конце шпинделя с изгибом по E"),
                    OfNose(analysis, [](const NoseAtDiameter& n) { return n.stiffnessWithModulus; }), kStiffnessUnit);
+  if (methodInForce) {
+    rows.Verdict(KORD_TEXT("kord::analysis", "Заданная жесткость с изгибом по E при принятом диаметре"),
+                 analysis.verdict.metWithModulus, KORD_TEXT("kord::analysis", "достигается"),
+                 KORD_TEXT("kord::analysis", "не достигается"));
+  }
   rows.Diameter(KORD_TEXT("kord::analysis", "Диаметр для заданной жесткости с изгибом по E"),
                 analysis.diameterWithModulus.diameter);
 }
@@ -191,7 +228,7 @@ std::string SectionTitle(AnalysisSection section, const DesignAnalysis& analysis
       return Translated(KORD_TEXT("kord::analysis", "Податливость на конце шпинделя при D = %1 мм"),
                         FormatFixed(*analysis.accepted.value, analysis.decimals, separator));
     case AnalysisSection::kModulus:
-      return Translated(KORD_TEXT("kord::analysis", "Изгиб по модулю упругости"));
+      return Translated(KORD_TEXT("kord::analysis", "Изгиб шпинделя"));
     case AnalysisSection::kSpan:
       return Translated(KORD_TEXT("kord::analysis", "Оптимальный пролет"));
     case AnalysisSection::kSensitivity:

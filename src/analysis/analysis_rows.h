@@ -7,6 +7,7 @@
 // stiffnesses and compliances five significant digits; shares and margins
 // one decimal. A figure that cannot be had shows its reason instead.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace kord {
 enum class AnalysisSection {
   kAccepted,     // 1. the accepted diameter and what it reaches
   kBreakdown,    // 2. the compliance taken apart
-  kModulus,      // 3. the bending from the elastic modulus
+  kModulus,      // 3. the spindle's bending: the model in force, and the other one as a check
   kSpan,         // 4. the optimal span
   kSensitivity,  // 5. stiffer bearings
   kCurve,        // 6. the stiffness-diameter curve, point by point
@@ -31,10 +32,21 @@ std::string SectionTitle(AnalysisSection section, const DesignAnalysis& analysis
 struct AnalysisRow {
   AnalysisSection section;
   std::string quantity;
-  std::string value;  // a number with the separator asked for, or the reason there is none
+  std::string value;  // a number with the separator asked for, a verdict's words, or the reason there is none
   std::string unit;
-  bool isNumber = false;  // false: `value` is a reason
+  bool isNumber = false;  // false: `value` is a reason, or a verdict's words
+  // Of a verdict: whether what it names is met; `value` says it in words.
+  std::optional<bool> met;
+  // The row shows something not met: a verdict that is not, a negative
+  // margin. Every place that shows it marks it in words (kWarningMarker),
+  // not by colour alone.
+  bool warning = false;
 };
+
+// What goes before the value of a warning row, wherever it is shown; and
+// what a screen reader says of it.
+inline constexpr char kWarningMarker[] = "âš ";
+std::string WarningDescription();
 
 // Sections 1 to 5.
 std::vector<AnalysisRow> AnalysisRows(const DesignAnalysis& analysis, char separator = DecimalSeparator);
@@ -49,10 +61,10 @@ inline constexpr const char* kCurveHeader[] = {KORD_TEXT("kord::analysis", "D, Ð
 std::vector<std::string> CurveHeader();
 std::vector<std::vector<std::string>> CurveRows(const DesignAnalysis& analysis, char separator = DecimalSeparator);
 
-// One line on what the check of section 3 is; ModulusCheckNote() is it
-// translated.
-extern const char kModulusCheckNote[];
-std::string ModulusCheckNote();
+// What the bending in force means, in plain words, under the rows of
+// section 3: the method's term as the modulus it stands for and what that
+// leaves out; or that the modulus' bending is in force.
+std::string BendingNote(const DesignAnalysis& analysis, char separator = DecimalSeparator);
 
 // Sections 1 to 6 as one RFC 4180 table (CR LF, a header row, numbers with a
 // point): section, quantity, value, unit; the curve's points as rows

@@ -32,16 +32,11 @@ inline constexpr char kShaftNotStiff[] =
 // typed, %2: a number written right.
 inline constexpr char kAcceptedNotNumber[] =
     KORD_TEXT("kord::analysis", "Принятый диаметр «%1» — не число. Пример записи: %2.");
-inline constexpr char kModulusNotNumber[] =
-    KORD_TEXT("kord::analysis", "Модуль упругости E «%1» — не число. Пример записи: %2.");
 // %1: the widest accepted diameter, mm.
 inline constexpr char kAcceptedOutOfRange[] =
     KORD_TEXT("kord::analysis", "Принятый диаметр должен быть больше 0 и не больше %1 мм.");
 // %1: the bore's diameter, %2: the widest accepted diameter, mm.
 inline constexpr char kAcceptedOutOfRangeWithBore[] =
     KORD_TEXT("kord::analysis", "Принятый диаметр должен быть больше диаметра отверстия (%1 мм) и не больше %2 мм.");
-// %1, %2: the least and the greatest E, MPa.
-inline constexpr char kModulusOutOfRange[] =
-    KORD_TEXT("kord::analysis", "Модуль упругости E должен быть от %1 до %2 МПа.");
 
 }  // namespace kord::analysis_texts

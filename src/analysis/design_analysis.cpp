@@ -9,9 +9,9 @@ namespace kord {
 namespace {
 
 // The equation's residual with the supports made stiffer by the factors and,
-// when a modulus is given, the bending from it instead of the equation's own
-// term. With factors of 1 and no modulus it is the solvers' residual, operation
-// for operation.
+// when a modulus is given, the bending from it instead of the method's term.
+// With factors of 1 and the modulus of the bending in force it is the
+// solvers' residual, operation for operation.
 struct ChangedEquation {
   const AnalysisInput& input;
   Extended frontFactor = 1, rearFactor = 1;
@@ -52,14 +52,38 @@ DiameterAgain SolveAgain(const ChangedEquation& equation) {
   return again;
 }
 
-Figure<NoseAtDiameter> NoseFigure(const AnalysisInput& input, Extended elasticModulus, const Figure<Extended>& D) {
+// The modulus of the bending in force: none under the method's.
+std::optional<Extended> ModulusInForce(const AnalysisInput& input) {
+  if (input.bending == kModulusBending) return input.elasticModulus;
+  return std::nullopt;
+}
+
+BendingVerdict VerdictOf(const AnalysisInput& input, const Figure<NoseAtDiameter>& nose) {
+  BendingVerdict verdict;
+  verdict.model = input.bending;
+  verdict.timesModulus = kMethodEquivalentModulus / input.elasticModulus;
+  if (!nose.Has()) {
+    verdict.metWithModulus.reason = nose.reason;
+    return verdict;
+  }
+  const NoseAtDiameter& at = *nose.value;
+  if (at.stiffnessWithModulus.Has()) {
+    verdict.metWithModulus.value = *at.stiffnessWithModulus.value >= input.J;
+  } else {
+    verdict.metWithModulus.reason = at.stiffnessWithModulus.reason;
+  }
+  verdict.marginShort = at.marginPercent.Has() && *at.marginPercent.value < 0;
+  return verdict;
+}
+
+Figure<NoseAtDiameter> NoseFigure(const AnalysisInput& input, const Figure<Extended>& D) {
   Figure<NoseAtDiameter> nose;
   if (!D.Has()) {
     nose.reason = D.reason;
     return nose;
   }
   try {
-    nose.value = NoseAt(input, elasticModulus, *D.value);
+    nose.value = NoseAt(input, *D.value);
   } catch (const Error& e) {
     nose.reason = e.Message();
   }
@@ -68,13 +92,13 @@ Figure<NoseAtDiameter> NoseFigure(const AnalysisInput& input, Extended elasticMo
 
 // One piece of the curve: whole millimetres from `from` to `to` with the
 // overhang a = factor·D throughout.
-CurvePiece CurvePieceOf(const AnalysisInput& input, Extended elasticModulus, int from, int to, Extended factor) {
+CurvePiece CurvePieceOf(const AnalysisInput& input, int from, int to, Extended factor) {
   CurvePiece piece;
   for (int D = from; D <= to; ++D) {
     CurvePoint point;
     point.diameter = D;
     try {
-      const NoseAtDiameter nose = NoseWithOverhang(input, elasticModulus, Ext(D), Ext(factor) * Ext(D));
+      const NoseAtDiameter nose = NoseWithOverhang(input, Ext(D), Ext(factor) * Ext(D));
       if (!(nose.inertia > 0)) throw EDiameterWithinBore();  // no shaft: no point
       point.stiffness = nose.stiffness.value;
       point.stiffnessWithModulus = nose.stiffnessWithModulus.value;
@@ -93,7 +117,7 @@ DesignAnalysis AnalyseDesign(const AnalysisInput& input, const AnalysisSettings&
   analysis.input = input;
   analysis.settings = settings;
   analysis.decimals = PrecisionDecimals(input.Eps);
-  const Extended E = settings.elasticModulus;
+  const Extended E = input.elasticModulus;
 
   // 1. The accepted diameter.
   if (const std::optional<Extended> size = NextBoreSize(input.diameter)) {
@@ -106,8 +130,9 @@ DesignAnalysis AnalyseDesign(const AnalysisInput& input, const AnalysisSettings&
   if (settings.acceptedDiameter) analysis.accepted = {settings.acceptedDiameter, {}};
 
   // 2, 3: the nose there.
-  analysis.nose = NoseFigure(input, E, analysis.accepted);
+  analysis.nose = NoseFigure(input, analysis.accepted);
   analysis.diameterWithModulus = SolveAgain({input, 1, 1, E});
+  analysis.verdict = VerdictOf(input, analysis.nose);
 
   // 4.
   if (analysis.nose.Has()) {
@@ -121,14 +146,14 @@ DesignAnalysis AnalyseDesign(const AnalysisInput& input, const AnalysisSettings&
   }
 
   // 5.
-  analysis.unchanged = SolveAgain({input, 1, 1, std::nullopt});
+  analysis.unchanged = SolveAgain({input, 1, 1, ModulusInForce(input)});
   static constexpr std::array<std::pair<Extended, Extended>, 3> kFactors = {
       {{kStifferBearings, 1}, {1, kStifferBearings}, {kStifferBearings, kStifferBearings}}};
   for (std::size_t i = 0; i < kFactors.size(); ++i) {
     SensitivityRow& row = analysis.sensitivity[i];
     row.frontFactor = kFactors[i].first;
     row.rearFactor = kFactors[i].second;
-    row.again = SolveAgain({input, row.frontFactor, row.rearFactor, std::nullopt});
+    row.again = SolveAgain({input, row.frontFactor, row.rearFactor, ModulusInForce(input)});
     if (!row.again.diameter.Has()) {
       row.change.reason = row.again.diameter.reason;
     } else if (!analysis.unchanged.diameter.Has()) {
@@ -139,9 +164,9 @@ DesignAnalysis AnalyseDesign(const AnalysisInput& input, const AnalysisSettings&
   }
 
   // 6.
-  analysis.curve = {CurvePieceOf(input, E, kBisectionLowerDiameter, kOverhangLowerJump, kOverhangFactorBelowLowerJump),
-                    CurvePieceOf(input, E, kOverhangLowerJump, kOverhangUpperJump, kOverhangFactorBetweenJumps),
-                    CurvePieceOf(input, E, kOverhangUpperJump, kBisectionUpperDiameter, kOverhangFactorAboveUpperJump)};
+  analysis.curve = {CurvePieceOf(input, kBisectionLowerDiameter, kOverhangLowerJump, kOverhangFactorBelowLowerJump),
+                    CurvePieceOf(input, kOverhangLowerJump, kOverhangUpperJump, kOverhangFactorBetweenJumps),
+                    CurvePieceOf(input, kOverhangUpperJump, kBisectionUpperDiameter, kOverhangFactorAboveUpperJump)};
   return analysis;
 }
 

@@ -18,6 +18,7 @@
 #include "calculation/design.h"
 #include "calculation/run_design.h"
 #include "model/bearing_points.h"
+#include "model/bending_model.h"
 #include "model/nose_compliance.h"
 #include "number/extended.h"
 
@@ -31,8 +32,6 @@ struct Figure {
   bool Has() const { return value.has_value(); }
 };
 
-// Steel: 2,1·10^5 MPa.
-inline constexpr Extended kSteelElasticModulus = 210000;
 // The sensitivity's bearings are this much stiffer.
 inline constexpr Extended kStifferBearings = 1.1L;
 
@@ -43,17 +42,19 @@ struct AnalysisInput {
   Extended bore = 0;                         // mm, 0 = none (a bore text that does not parse counts as none)
   Extended J = 0, Eps = 0;                   // required stiffness, precision
   Extended diameter = 0;                     // found, mm
+  int bending = kMethodBending;               // the BendingModel the run calculated with
+  Extended elasticModulus = kSteelElasticModulus;  // E, MPa: of the modulus' bending, and of the check under the method's
 };
 
 // The input of a completed run of `design`. The bearing texts are parsed
 // again with the decimal separator of now, which the run has just used;
-// a text that does not parse raises its conversion error.
+// a text that does not parse raises its conversion error, and a refused
+// elastic modulus its refusal.
 AnalysisInput AnalysisInputOf(const Design& design, const DesignOutcome& outcome);
 
 // What the user may set on the page (which texts it takes: setting_refusal.h).
 struct AnalysisSettings {
-  std::optional<Extended> acceptedDiameter;        // none: the bore series' size
-  Extended elasticModulus = kSteelElasticModulus;  // E, MPa
+  std::optional<Extended> acceptedDiameter;  // none: the bore series' size
 };
 
 struct SupportStiffnesses {
@@ -61,20 +62,37 @@ struct SupportStiffnesses {
 };
 
 // The nose at one diameter: its overhang and span, the supports and the
-// compliance terms, with the equation's own bending and with the bending
-// from the elastic modulus. What the modulus gives is a figure of its own: a
-// modulus whose bending faults takes nothing else with it.
+// compliance terms with the bending of the model in force, and the two
+// bendings side by side. What the modulus gives is a figure of its own: a
+// modulus whose bending faults takes nothing else with it (under the
+// modulus' bending the terms then fault, and the nose with them).
 struct NoseAtDiameter {
   Extended overhang = 0, span = 0;  // a, l = 3a, mm
   SupportStiffnesses supports;
   Extended inertia = 0;                    // mm^4
-  ComplianceTerms<Extended> terms{};       // um/daN, the equation's
+  ComplianceTerms<Extended> terms{};       // um/daN, with the bending in force
+  Extended methodBending = 0;              // the method's term a^2 (a+l) / (60000 I)
   Extended compliance = 0;                 // their sum
   Figure<Extended> stiffness;              // 1/compliance, daN/um; none unless the compliance is positive
   Figure<Extended> marginPercent;          // over J
   Figure<Extended> bendingFromModulus;     // 1000 a^2 (a+l) / (3 E' I), um/daN
   Figure<Extended> complianceWithModulus;  // front + rear + that
   Figure<Extended> stiffnessWithModulus;
+};
+
+// What the bending in force means for the accepted diameter.
+struct BendingVerdict {
+  int model = kMethodBending;
+  // How many times the modulus the method's term stands for
+  // (kMethodEquivalentModulus) is the E set.
+  Extended timesModulus = 0;
+  // Under the method's bending: whether the accepted diameter reaches the
+  // required stiffness with the bending from E; none when its stiffness
+  // with E cannot be had. Under the modulus' the margin says it.
+  Figure<bool> metWithModulus;
+  // The margin in force at the accepted diameter is negative: it does not
+  // reach the required stiffness even with the bending in force.
+  bool marginShort = false;
 };
 
 struct OptimalSpan {
@@ -101,7 +119,7 @@ struct SensitivityRow {
 // faults or is not positive.
 struct CurvePoint {
   Extended diameter = 0;
-  std::optional<Extended> stiffness;             // the equation's
+  std::optional<Extended> stiffness;             // with the bending in force
   std::optional<Extended> stiffnessWithModulus;  // with the bending from E
 };
 
@@ -120,8 +138,10 @@ struct DesignAnalysis {
   Figure<Extended> accepted;
   // 1-3 at the accepted diameter; reason when there is none or it faults.
   Figure<NoseAtDiameter> nose;
-  // 3. The diameter the required stiffness needs with the bending from E.
+  // 3. The diameter the required stiffness needs with the bending from E,
+  // and what the bending in force means.
   DiameterAgain diameterWithModulus;
+  BendingVerdict verdict;
   // 4.
   Figure<OptimalSpan> optimalSpan;
   // 5. Front, rear, all bearings stiffer; and the unchanged equation's
@@ -146,7 +166,7 @@ int PrecisionDecimals(Extended Eps);
 // The nose at diameter D (the part of the analysis the curve and the tests
 // also use). Raises the first fault of the checked arithmetic, but for the
 // figures of the modulus, which give theirs as their reason.
-NoseAtDiameter NoseAt(const AnalysisInput& input, Extended elasticModulus, Extended D);
+NoseAtDiameter NoseAt(const AnalysisInput& input, Extended D);
 
 // The optimal span for the supports, overhang and inertia of `nose`:
 // the l > 0 where the derivative of

@@ -1,6 +1,7 @@
 // The nose at one diameter, in checked arithmetic: a fault of the supports
-// or the equation's terms raises its error instead of giving a figure; a
-// fault of the bending from E is the reason of the modulus' figures alone.
+// or the terms in force raises its error instead of giving a figure; under
+// the method's bending, a fault of the bending from E is the reason of the
+// modulus' figures alone.
 
 #include "analysis/analysis_texts.h"
 #include "analysis/design_analysis.h"
@@ -14,12 +15,6 @@ Ext SupportStiffnessAt(const AnalysisInput& input, Support support, Ext D) {
   const Arrangement arrangement = SupportArrangement(support, support == Support::Front ? input.front : input.rear);
   return SupportStiffnessOf(input.bearings[static_cast<std::size_t>(arrangement.bearingType - 1)], arrangement.count,
                             input.method, D);
-}
-
-Ext BendingFromModulus(Ext a, Ext l, Ext I, Extended elasticModulus) {
-  // E' = E/10 in daN/mm^2; the deflection in mm per daN, times 1000 for um.
-  const Ext modulus = Ext(elasticModulus) / 10;
-  return 1000 * (a * a) * (a + l) / (3 * modulus * I);
 }
 
 namespace {
@@ -44,13 +39,16 @@ Figure<Extended> StiffnessOf(const Figure<Extended>& compliance) {
 
 }  // namespace
 
-NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Extended elasticModulus, Ext D, Ext a) {
+NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Ext D, Ext a) {
   NoseAtDiameter nose;
+  const Extended elasticModulus = input.elasticModulus;
   const Ext l = 3 * a;
   const Ext jA = SupportStiffnessAt(input, Support::Front, D);
   const Ext jB = SupportStiffnessAt(input, Support::Rear, D);
   const Ext I = InertiaOf(input.bore, D);
-  const ComplianceTerms<Ext> terms = NoseComplianceTerms(a, l, jA, jB, I);
+  ComplianceTerms<Ext> terms = NoseComplianceTerms(a, l, jA, jB, I);
+  nose.methodBending = terms.bending.value();
+  if (input.bending == kModulusBending) terms.bending = BendingFromModulus(a, l, I, elasticModulus);
   const Ext compliance = terms.front + terms.rear + terms.bending;
 
   nose.overhang = a.value();
@@ -79,15 +77,13 @@ NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Extended elasticModu
   return nose;
 }
 
-NoseAtDiameter NoseAt(const AnalysisInput& input, Extended elasticModulus, Extended D) {
-  return NoseWithOverhang(input, elasticModulus, D, Overhang(Ext(D)));
-}
+NoseAtDiameter NoseAt(const AnalysisInput& input, Extended D) { return NoseWithOverhang(input, D, Overhang(Ext(D))); }
 
 Extended ComplianceWithModulusAtSpan(const NoseAtDiameter& nose, Extended elasticModulus, Extended span) {
   const Ext a = nose.overhang, l = span;
   const ComplianceTerms<Ext> terms =
       NoseComplianceTerms(a, l, Ext(nose.supports.front), Ext(nose.supports.rear), Ext(nose.inertia));
-  return (terms.front + terms.rear + BendingFromModulus(a, l, nose.inertia, elasticModulus)).value();
+  return (terms.front + terms.rear + BendingFromModulus(a, l, Ext(nose.inertia), elasticModulus)).value();
 }
 
 }  // namespace kord

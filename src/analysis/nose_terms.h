@@ -9,12 +9,8 @@ namespace kord {
 // jA or jB at diameter D for the input's arrangements and method.
 Ext SupportStiffnessAt(const AnalysisInput& input, Support support, Ext D);
 
-// The shaft's bending compliance at the nose from the elastic modulus E
-// (MPa): 1000 a^2 (a+l) / (3 E' I), E' = E/10 daN/mm^2, in um/daN.
-Ext BendingFromModulus(Ext a, Ext l, Ext I, Extended elasticModulus);
-
 // The nose at D with the overhang a given, for the curve's pieces, which
 // follow one overhang rule up to their ends.
-NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Extended elasticModulus, Ext D, Ext a);
+NoseAtDiameter NoseWithOverhang(const AnalysisInput& input, Ext D, Ext a);
 
 }  // namespace kord

@@ -44,16 +44,4 @@ std::optional<std::string> AcceptedDiameterRefusal(const std::string& text, Exte
   return Translated(analysis_texts::kAcceptedOutOfRangeWithBore, FormatNumber(std::fabs(bore)), widest);
 }
 
-std::optional<std::string> ElasticModulusRefusal(const std::string& text) {
-  const Typed typed = TypedValue(text);
-  if (!typed.value && !typed.beyondRange) {
-    return Translated(analysis_texts::kModulusNotNumber, text, FormatNumber(kSteelElasticModulus));
-  }
-  if (typed.value && *typed.value >= kLeastElasticModulus && *typed.value <= kGreatestElasticModulus) {
-    return std::nullopt;
-  }
-  return Translated(analysis_texts::kModulusOutOfRange, FormatNumber(kLeastElasticModulus),
-                    FormatNumber(kGreatestElasticModulus));
-}
-
 }  // namespace kord

@@ -41,6 +41,7 @@ struct RecordedComparisonRow {
 // One table of «Анализ»: its title, its rows and a note under them.
 struct RecordedAnalysisRow {
   std::string quantity, value, unit;
+  bool warning = false;  // something not met: the report marks it
 };
 struct RecordedAnalysisSection {
   std::string title;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "io/bearing_file.h"
+#include "model/bending_model.h"
 #include "model/calc_selections.h"
 #include "model/solvers.h"
 
@@ -26,6 +27,11 @@ struct Design {
   // Per-bearing stiffness of types 1 to 3 at 50, 100 and 150 mm, as the
   // data file's lines are numbered (bearing_file.h).
   BearingFileLines bearings;
+  int bending = kMethodBending;        // a BendingModel
+  std::string elasticModulus = "210000";  // E, MPa: steel's
+  // The diameter the engineer accepted for the spindle, mm, as typed on
+  // «Анализ»; empty: the bore series' size next to the one found.
+  std::string acceptedDiameter;
 
   bool operator==(const Design&) const = default;
 };
@@ -39,6 +45,8 @@ class DesignSelections : public CalcSelections {
   int FrontArrangementIndex() const override { return design_.front; }
   int InterpolationMethodIndex() const override { return design_.method; }
   std::string BoreText() const override { return design_.bore; }
+  int BendingModelIndex() const override { return design_.bending; }
+  std::string ElasticModulusText() const override { return design_.elasticModulus; }
 
  private:
   const Design& design_;

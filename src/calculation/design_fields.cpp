@@ -10,8 +10,9 @@ namespace {
 // Design holds exactly the table's inputs: a member added without its row,
 // or a row left after its member has gone, stops the build here.
 [[maybe_unused]] void EveryMemberHasItsRow(Design& design) {
-  [[maybe_unused]] auto& [stiffness, precision, rear, front, bore, method, solver, bearings] = design;
-  static_assert(std::size(kDesignFields) == 8, "a row of kDesignFields for each member of Design");
+  [[maybe_unused]] auto& [stiffness, precision, rear, front, bore, method, solver, bearings, bending, elasticModulus,
+                          acceptedDiameter] = design;
+  static_assert(std::size(kDesignFields) == 11, "a row of kDesignFields for each member of Design");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "calculation/design.h"
 #include "model/bearing_table.h"
+#include "model/bending_model.h"
 
 namespace kord {
 
@@ -39,6 +40,9 @@ struct DesignField {
   // Of an index: the words of its list. The file and the command line use
   // the same words.
   std::span<const char* const> words;
+  // The design file's version that brought the input; an older file lacks
+  // it, and is read with Design{}'s value.
+  int since = 1;
 };
 
 // Every input of a design, in the file's and the results' order.
@@ -51,6 +55,12 @@ inline constexpr DesignField kDesignFields[] = {
     {&Design::method, "method", "--method", "M", "интерполяционный метод", "method", kMethodWords},
     {&Design::solver, "solver", "--solver", "S", "метод решения", "solver", kSolverWords},
     {&Design::bearings, "bearings", nullptr, nullptr, nullptr, nullptr, {}},
+    {&Design::bending, "bending", "--bending", "B", "модель изгиба шпинделя", "bending", kBendingWords, 2},
+    {&Design::elasticModulus, "elasticModulus", "--elastic-modulus", "E", "модуль упругости E, МПа", "elasticModulus",
+     {}, 2},
+    // Typed on «Анализ»; the command line's --accepted-diameter is an
+    // option of the analysis, and the results do not repeat it.
+    {&Design::acceptedDiameter, "acceptedDiameter", nullptr, nullptr, nullptr, nullptr, {}, 2},
 };
 
 // The bearing figures as the design file keys them: a list of three texts

@@ -21,6 +21,7 @@
 #include "io/open_without_waiting.h"
 #include "io/replace_file.h"
 #include "io/utf8_text.h"
+#include "model/bending_model.h"
 #include "number/number_text.h"
 
 namespace kord {
@@ -32,11 +33,13 @@ namespace texts = design_file_texts;
 // Keeps the keys in the order they were written.
 using Json = nlohmann::ordered_json;
 
-// The keys, in the file's order: what tells the file, the design's inputs,
-// the result.
-std::vector<const char*> TopKeys() {
+// The keys of a file of `version`, in the file's order: what tells the
+// file, the design's inputs of that version, the result.
+std::vector<const char*> TopKeys(int version) {
   std::vector<const char*> keys = {"format", "version"};
-  for (const DesignField& field : kDesignFields) keys.push_back(field.key);
+  for (const DesignField& field : kDesignFields) {
+    if (field.since <= version) keys.push_back(field.key);
+  }
   keys.push_back("result");
   return keys;
 }
@@ -64,6 +67,11 @@ const char* WordAt(const DesignField& field, int index) {
                                 field.key + " list");
   }
   return field.words[static_cast<std::size_t>(index)];
+}
+
+std::string WithoutFullStop(std::string sentence) {
+  if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
+  return sentence;
 }
 
 // A key that came from the file, cut short for the message when it is very
@@ -192,13 +200,18 @@ class DocumentReader {
 
   DesignDocument Read(const Json& file) const {
     if (!file.is_object()) Refuse(texts::NotAnObject());
-    CheckFormatAndVersion(file);
-    RefuseUnknownKeys(file, TopKeys(), "");
+    const int version = CheckFormatAndVersion(file);
+    RefuseUnknownKeys(file, TopKeys(version), "");
 
     DesignDocument document;
     Design& design = document.design;
     for (const DesignField& field : kDesignFields) {
-      OnMember(field, [&](auto member) { ReadField(file, field, design.*member); });
+      if (field.since <= version) OnMember(field, [&](auto member) { ReadField(file, field, design.*member); });
+    }
+    // The modulus is the one input a run cannot tell wrong from the design
+    // alone: under the method's bending it is not read at all.
+    if (const std::optional<std::string> why = ElasticModulusRefusal(design.elasticModulus)) {
+      Refuse(texts::ValueRefused(FieldOf(&Design::elasticModulus).key, WithoutFullStop(*why)));
     }
 
     // For the reader only, but when it is there it must be whole.
@@ -252,16 +265,19 @@ class DocumentReader {
 
   // What tells a design file from other JSON comes first: a file of another
   // kind or version is named as such rather than by its first odd key.
-  void CheckFormatAndVersion(const Json& file) const {
+  // Returns the version.
+  int CheckFormatAndVersion(const Json& file) const {
     const auto format = file.find("format");
     if (format == file.end()) Refuse(texts::NoFormatKey());
     if (!format->is_string() || format->get<std::string>() != kDesignFileFormat) {
       Refuse(texts::WrongFormat(kDesignFileFormat));
     }
     const auto version = file.find("version");
-    if (version == file.end()) Refuse(texts::NoVersion(kDesignFileVersion));
-    if (!version->is_number_integer()) Refuse(texts::VersionNotInteger(kDesignFileVersion));
-    if (*version != kDesignFileVersion) Refuse(texts::UnsupportedVersion(version->dump(), kDesignFileVersion));
+    const std::string versions = "1–" + std::to_string(kDesignFileVersion);
+    if (version == file.end()) Refuse(texts::NoVersion(versions));
+    if (!version->is_number_integer()) Refuse(texts::VersionNotInteger(versions));
+    if (*version < 1 || *version > kDesignFileVersion) Refuse(texts::UnsupportedVersion(version->dump(), versions));
+    return version->get<int>();
   }
 
   template <typename Keys>

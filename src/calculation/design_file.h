@@ -21,8 +21,10 @@ namespace kord {
 inline constexpr const char* kDesignFileExtension = ".kordmavren";
 // The value of the "format" key, which tells a design file from other JSON.
 inline constexpr const char* kDesignFileFormat = "kordmavren-design";
-// The version this program writes and the only one it reads.
-inline constexpr int kDesignFileVersion = 1;
+// The version this program writes. It reads every version from the first:
+// a file of an older one lacks the inputs added since (design_fields.h),
+// which open with Design{}'s values.
+inline constexpr int kDesignFileVersion = 2;
 // A design file is well under a kilobyte; anything larger than this is
 // refused before it is read.
 inline constexpr std::uintmax_t kDesignFileSizeLimit = 1024 * 1024;
@@ -58,11 +60,12 @@ class DesignFileError : public Error {
 std::string DesignFileText(const DesignDocument& document);
 
 // The document a file's text holds. `fileName` is only for the messages.
-// Raises DesignFileError for anything but a complete, valid design of
-// version kDesignFileVersion: text that is not UTF-8 or not JSON or holds a
+// Raises DesignFileError for anything but a complete, valid design of a
+// version up to kDesignFileVersion: text that is not UTF-8 or not JSON or holds a
 // NUL byte (the line and the column are named), a missing or unknown version
 // or format, a key missing, repeated or unknown, a value of the wrong kind
-// or not in its list, a text with a NUL, an input field's text longer than
+// or not in its list, an elastic modulus the design cannot take, a text
+// with a NUL, an input field's text longer than
 // kLongestDesignText. A number text comes with DecimalSeparator, whichever
 // of the point and the comma it was saved with; any other text comes as it
 // is.

@@ -136,21 +136,21 @@ inline std::string WrongFormat(const char* format) {
   return Translated(KORD_TEXT("kord::design_file", "это не файл проекта KordMavren (ключ «format» должен быть «%1»)"),
                     format);
 }
-inline std::string NoVersion(int supported) {
+inline std::string NoVersion(const std::string& supported) {
   return Translated(KORD_TEXT("kord::design_file",
-                              "не указана версия проекта (ключ «version»); программа открывает проекты версии %1"),
-                    std::to_string(supported));
+                              "не указана версия проекта (ключ «version»); программа открывает проекты версий %1"),
+                    supported);
 }
-inline std::string VersionNotInteger(int supported) {
+inline std::string VersionNotInteger(const std::string& supported) {
   return Translated(KORD_TEXT("kord::design_file",
                               "версия проекта (ключ «version») должна быть целым числом; программа открывает "
-                              "проекты версии %1"),
-                    std::to_string(supported));
+                              "проекты версий %1"),
+                    supported);
 }
-inline std::string UnsupportedVersion(const std::string& version, int supported) {
+inline std::string UnsupportedVersion(const std::string& version, const std::string& supported) {
   return Translated(
-      KORD_TEXT("kord::design_file", "это проект версии %1, а программа открывает только проекты версии %2"), version,
-      std::to_string(supported));
+      KORD_TEXT("kord::design_file", "это проект версии %1, а программа открывает только проекты версий %2"), version,
+      supported);
 }
 inline std::string MissingKey(const std::string& key) {
   return Translated(KORD_TEXT("kord::design_file", "нет ключа «%1»"), key);
@@ -187,6 +187,11 @@ inline std::string NotObjectWithKeys(const std::string& key, const std::string& 
 inline std::string ResultNotObject() {
   return Translated(KORD_TEXT("kord::design_file",
                               "значение ключа «result» должно быть объектом с ключами «diameter» и «iterations»"));
+}
+// A value of the right kind that the input does not take; `why` is the
+// input's own sentence, without its full stop.
+inline std::string ValueRefused(const std::string& key, const std::string& why) {
+  return Translated(KORD_TEXT("kord::design_file", "значение ключа «%1» не принято: %2"), key, why);
 }
 // `allowed`: the list's QuotedList.
 inline std::string NotInList(const std::string& key, const std::string& allowed) {

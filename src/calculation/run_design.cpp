@@ -38,7 +38,7 @@ void Run(const Design& design, const CalcSelections& selections, RunProgress& pr
 
 RunSelectionsSeen SelectionsSeen(const CalcSelections& selections) {
   return {selections.RearArrangementIndex(), selections.FrontArrangementIndex(), selections.InterpolationMethodIndex(),
-          selections.BoreText()};
+          selections.BoreText(),           selections.BendingModelIndex(),     selections.ElasticModulusText()};
 }
 
 DesignOutcome RunDesign(const Design& design, const CalcSelections& selections, RunProgress& progress,

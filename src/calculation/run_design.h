@@ -58,6 +58,8 @@ struct RunSelectionsSeen {
   int front = -1;
   int method = -1;
   std::string bore;
+  int bending = -1;
+  std::string elasticModulus;
 
   bool operator==(const RunSelectionsSeen&) const = default;
 };

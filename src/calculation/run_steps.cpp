@@ -2,6 +2,7 @@
 
 #include "io/bearing_table_loader.h"
 #include "model/bearing_table.h"
+#include "model/bending_model.h"
 #include "model/solvers.h"
 
 namespace kord {
@@ -29,6 +30,9 @@ bool RunInputs::Read(const std::string& stiffness, const CalcSelections& selecti
   outcome.stiffnessText = FormatNumber(outcome.J);
   outcome.precisionText = FormatNumber(outcome.Eps);
   if (outcome.J == 0 || outcome.Eps == 0) return false;  // kNothingToDo
+  // Under the modulus' bending a refused E ends the run before it starts,
+  // with the sentence that names it, rather than at its first evaluation.
+  if (selections.BendingModelIndex() == kModulusBending) static_cast<void>(ElasticModulusOf(selections.ElasticModulusText()));
 
   outcome.started = true;
   outcome.selectionsAtStart = SelectionsSeen(selections);

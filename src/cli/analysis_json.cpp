@@ -17,7 +17,9 @@ std::string Row(const kord::AnalysisRow& row) {
   std::string json = "{\"quantity\": " + JsonString(row.quantity);
   json += ", \"value\": " + (row.isNumber ? row.value : std::string("null"));
   json += ", \"unit\": " + JsonString(row.unit);
-  json += ", \"reason\": " + (row.isNumber ? std::string("null") : JsonString(row.value));
+  json += ", \"reason\": " + (row.isNumber || row.met ? std::string("null") : JsonString(row.value));
+  if (row.met) json += ", \"met\": " + std::string(*row.met ? "true" : "false");
+  json += ", \"warning\": " + std::string(row.warning ? "true" : "false");
   return json + "}";
 }
 

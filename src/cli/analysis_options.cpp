@@ -1,6 +1,7 @@
 #include "cli/analysis_options.h"
 
 #include "analysis/setting_refusal.h"
+#include "model/bending_model.h"
 #include "cli/cli_texts.h"
 #include "cli/number_option.h"
 #include "cli/usage_error.h"
@@ -44,15 +45,14 @@ std::string ElasticModulusOption(const std::string& option, const std::string& t
 
 kord::AnalysisSettings AnalysisSettingsOf(const Options& options, const kord::Design& design) {
   kord::AnalysisSettings settings;
-  if (options.acceptedDiameter) {
-    const std::string& text = *options.acceptedDiameter;
+  // The option's, or the one the design file keeps; none: the series' size.
+  const std::string text = options.acceptedDiameter.value_or(design.acceptedDiameter);
+  if (!text.empty()) {
     if (const auto why = kord::AcceptedDiameterRefusal(text, BoreOf(design))) {
-      throw UsageError(cli_texts::ValueRefused("--accepted-diameter", *why));
+      throw UsageError(cli_texts::ValueRefused(options.acceptedDiameter ? "--accepted-diameter" : "acceptedDiameter", *why));
     }
     settings.acceptedDiameter = kord::ParseNumber(text);
   }
-  // Taken by ElasticModulusOption already.
-  if (options.elasticModulus) settings.elasticModulus = kord::ParseNumber(*options.elasticModulus);
   return settings;
 }
 

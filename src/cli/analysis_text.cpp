@@ -14,7 +14,8 @@ using kord::AnalysisSection;
 // A reason stands alone: the unit belongs to a number.
 std::string Line(const kord::AnalysisRow& row) {
   const bool withUnit = row.isNumber && !row.unit.empty();
-  return row.quantity + ": " + row.value + (withUnit ? " " + row.unit : "") + "\n";
+  const std::string marker = row.warning ? std::string(kord::kWarningMarker) + " " : "";
+  return row.quantity + ": " + marker + row.value + (withUnit ? " " + row.unit : "") + "\n";
 }
 
 // The curve's points, the columns lined up; the last one is not padded.
@@ -50,7 +51,7 @@ std::string AnalysisText(const kord::DesignAnalysis& analysis) {
     for (const kord::AnalysisRow& row : rows) {
       if (row.section == section) text += Line(row);
     }
-    if (section == AnalysisSection::kModulus) text += std::string(kord::kModulusCheckNote) + "\n";
+    if (section == AnalysisSection::kModulus) text += kord::BendingNote(analysis) + "\n";
     text += "\n";
   }
   return text + kord::SectionTitle(AnalysisSection::kCurve, analysis) + "\n" + CurveTable(analysis);

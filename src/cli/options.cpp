@@ -74,7 +74,9 @@ void TakeInput(Options& options, const kord::DesignField& field, const std::stri
       [&](auto member) {
         using Value = std::remove_reference_t<decltype(options.inputs.*member)>;
         if constexpr (std::is_same_v<Value, std::string>) {
-          options.inputs.*member = NumberOption(option, value);
+          // E has a range of its own, checked as the run would.
+          options.inputs.*member = member == &kord::Design::elasticModulus ? ElasticModulusOption(option, value)
+                                                                           : NumberOption(option, value);
         } else if constexpr (std::is_same_v<Value, int>) {
           options.inputs.*member = ListIndex(option, value, field.words);
         }
@@ -99,8 +101,6 @@ const std::map<std::string, OptionKind>& KnownOptions() {
         {"--analysis", {false, [](Options& o, auto&, auto&) { o.analysis = true; }}},
         {"--accepted-diameter",
          {true, [](Options& o, auto& n, auto& v) { o.acceptedDiameter = AcceptedDiameterOption(n, v); }}},
-        {"--elastic-modulus",
-         {true, [](Options& o, auto& n, auto& v) { o.elasticModulus = ElasticModulusOption(n, v); }}},
         {"--tabulation", {true, [](Options& o, auto&, auto& v) { o.tabulationFile = v; }}},
         {"--format",
          {true, [](Options& o, auto& n, auto& v) { o.format = static_cast<Format>(ListIndex(n, v, kFormatWords)); }}},
@@ -175,7 +175,6 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   RefuseTogether(options.analysis && sweep, "--analysis", "--sweep-stiffness");
   RefuseTogether(options.analysis && options.compare, "--analysis", "--compare");
   RefuseWithoutAnalysis(options, options.acceptedDiameter.has_value(), "--accepted-diameter");
-  RefuseWithoutAnalysis(options, options.elasticModulus.has_value(), "--elastic-modulus");
   return options;
 }
 

@@ -41,11 +41,11 @@ struct Options {
 
   bool compare = false;
   std::optional<StiffnessRange> sweep;
-  // The analysis of the one run, and what it is made with (number texts as
-  // above; the accepted diameter is checked against the bore once the
-  // design is read).
+  // The analysis of the one run, and the accepted diameter it takes over
+  // the design file's (a number text as above, checked against the bore
+  // once the design is read).
   bool analysis = false;
-  std::optional<std::string> acceptedDiameter, elasticModulus;
+  std::optional<std::string> acceptedDiameter;
   std::optional<std::string> tabulationFile;
   Format format = Format::kText;
 

@@ -9,7 +9,7 @@ namespace kord {
 
 namespace {
 
-// The caller's bore and method with one arrangement pair of our choosing.
+// The caller's bore, method and bending with one arrangement pair of our choosing.
 class PairSelections : public CalcSelections {
  public:
   PairSelections(const CalcSelections& base, int rear, int front) : base_(base), rear_(rear), front_(front) {}
@@ -17,6 +17,8 @@ class PairSelections : public CalcSelections {
   int FrontArrangementIndex() const override { return front_; }
   int InterpolationMethodIndex() const override { return base_.InterpolationMethodIndex(); }
   std::string BoreText() const override { return base_.BoreText(); }
+  int BendingModelIndex() const override { return base_.BendingModelIndex(); }
+  std::string ElasticModulusText() const override { return base_.ElasticModulusText(); }
 
  private:
   const CalcSelections& base_;

@@ -18,6 +18,8 @@ class CalcSelections {
   virtual int FrontArrangementIndex() const = 0;     // front support list
   virtual int InterpolationMethodIndex() const = 0;  // an InterpolationMethod, or any other index
   virtual std::string BoreText() const = 0;          // the bore list's text, as typed
+  virtual int BendingModelIndex() const = 0;         // a BendingModel (bending_model.h)
+  virtual std::string ElasticModulusText() const = 0;  // E, MPa, as typed; read under the modulus model only
 };
 
 }  // namespace kord

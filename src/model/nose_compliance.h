@@ -64,4 +64,13 @@ ComplianceTerms<Num> NoseComplianceTerms(Num a, Num l, Num jA, Num jB, Num I) {
   return {s / (jA * (l * l)), (a * a) / (jB * (l * l)), (a * a) * (a + l) / (60000 * I)};
 }
 
+// The shaft's bending compliance at the nose from the elastic modulus E
+// (MPa): a cantilever's 1000·a²(a+l)/(3·E′·I), E′ = E/10 daN/mm², in um/daN
+// (the deflection in mm per daN, times 1000).
+template <typename Num>
+Num BendingFromModulus(Num a, Num l, Num I, Extended elasticModulus) {
+  const Num modulus = Num(elasticModulus) / 10;
+  return 1000 * (a * a) * (a + l) / (3 * modulus * I);
+}
+
 }  // namespace kord

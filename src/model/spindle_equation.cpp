@@ -1,6 +1,9 @@
 #include "model/spindle_equation.h"
 
+#include <optional>
+
 #include "model/bearing_table.h"
+#include "model/bending_model.h"
 #include "model/fault_flags.h"
 #include "model/interpolation.h"
 #include "model/nose_compliance.h"
@@ -18,14 +21,32 @@ struct SelectionsRead {
   int rearCount;
   int method;
   Extended bore;
+  std::optional<Extended> elasticModulus;  // under the modulus model: E, MPa
 };
+
+// E under the modulus model; none under the method's. Its text, like the
+// bore's, is parsed again only when it changes.
+std::optional<Extended> ModulusInForce(const CalcSelections& selections) {
+  if (selections.BendingModelIndex() != kModulusBending) return std::nullopt;
+  struct LastModulus {
+    std::string text;
+    char separator = 0;
+    Extended value = 0;
+  };
+  thread_local LastModulus last;
+  std::string text = selections.ElasticModulusText();
+  if (text != last.text || DecimalSeparator != last.separator) {
+    last = {text, DecimalSeparator, ElasticModulusOf(text)};  // raises for a refused text
+  }
+  return last.value;
+}
 
 SelectionsRead ReadSelections(const CalcSelections& selections) {
   const Arrangement front = SupportArrangement(Support::Front, selections.FrontArrangementIndex());
   const Arrangement rear = SupportArrangement(Support::Rear, selections.RearArrangementIndex());
   return {&BearingType(front.bearingType),       front.count,
           &BearingType(rear.bearingType),        rear.count,
-          selections.InterpolationMethodIndex(), BoreDiameter(selections)};
+          selections.InterpolationMethodIndex(), BoreDiameter(selections), ModulusInForce(selections)};
 }
 
 template <typename Num>
@@ -36,7 +57,8 @@ Num ResidualOf(const SelectionsRead& w, Num D, Num J) {
   const Num jB = SupportStiffnessOf(*w.rear, w.rearCount, w.method, D);
   const Num I = InertiaOf(w.bore, D);
   const ComplianceTerms<Num> terms = NoseComplianceTerms(a, l, jA, jB, I);
-  return terms.front + terms.rear + terms.bending - 1 / J;
+  const Num bending = w.elasticModulus ? BendingFromModulus(a, l, I, *w.elasticModulus) : terms.bending;
+  return terms.front + terms.rear + bending - 1 / J;
 }
 
 }  // namespace

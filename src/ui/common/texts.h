@@ -77,8 +77,9 @@ inline constexpr UiText kAnalysisRunning{
 inline constexpr UiText kAnalysisNotCompleted{QT_TRANSLATE_NOOP("ui_texts", "Расчет не завершен: анализа нет.")};
 inline constexpr UiText kAnalysisHeader{
     QT_TRANSLATE_NOOP("ui_texts", "Анализ последнего завершенного расчета: J = %1 даН/мкм, Eps = %2.")};
+inline constexpr UiText kAnalysisSavedHeader{
+    QT_TRANSLATE_NOOP("ui_texts", "Анализ результата, сохраненного в проекте: J = %1 даН/мкм, Eps = %2.")};
 inline constexpr UiText kAnalysisAcceptedLabel{QT_TRANSLATE_NOOP("ui_texts", "Принятый диаметр, мм")};
-inline constexpr UiText kAnalysisModulusLabel{QT_TRANSLATE_NOOP("ui_texts", "Модуль упругости E, МПа")};
 inline constexpr UiText kAnalysisQuantityTitle{QT_TRANSLATE_NOOP("ui_texts", "Величина")};
 inline constexpr UiText kAnalysisValueTitle{QT_TRANSLATE_NOOP("ui_texts", "Значение")};
 inline constexpr UiText kAnalysisUnitTitle{QT_TRANSLATE_NOOP("ui_texts", "Единица")};

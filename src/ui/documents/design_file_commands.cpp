@@ -1,5 +1,7 @@
 #include "ui/documents/design_file_commands.h"
 
+#include "model/bending_model.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -166,6 +168,7 @@ void DesignFileCommands::OpenFile(const QString& path, bool ask) {
     window_.asOneChange([&] {
       window_.showDesign(document.design);
       bearings_.ShowValues(BearingTexts(document.design.bearings));
+      window_.showSavedResult(document);
       filePath_ = QFileInfo(path).absoluteFilePath();
       fileStamp_ = read.stamp;
       savedDesign_ = window_.currentDesign();
@@ -213,6 +216,12 @@ bool DesignFileCommands::SaveTo(const QString& path, SaveOver over) {
   // for correction instead of being left out.
   if (!bearings_.CommitTypedValues()) return false;
   const kord::DesignDocument document{window_.currentDesign(), window_.shownResult()};
+  // A refused modulus is refused again by every open: it is not written.
+  if (const auto refusal = kord::ElasticModulusRefusal(document.design.elasticModulus)) {
+    ShowErrorBox(window_.window,
+                 ui_texts::kDesignSaveFailed.arg(QDir::toNativeSeparators(path), QString::fromStdString(*refusal)));
+    return false;
+  }
   std::optional<kord::FileStamp> written;
   reloadAsked_ = false;
   RunHandler(window_.window, [&] {

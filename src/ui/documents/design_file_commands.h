@@ -39,6 +39,9 @@ struct DesignWindow {
   // Runs a function that puts another design into the controls as one
   // change of the inputs, which the window follows once, at its end.
   std::function<void(const std::function<void()>&)> asOneChange;
+  // After showDesign, for an opened design: the result the file keeps
+  // (none when it keeps none), shown as the result of its inputs.
+  std::function<void(const kord::DesignDocument&)> showSavedResult;
 };
 
 struct DesignFileActions {

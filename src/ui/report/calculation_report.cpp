@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "analysis/analysis_rows.h"
 #include "calculation/comparison_rows.h"
 #include "model/tabulation.h"
 #include "program_version.h"
@@ -70,7 +71,11 @@ struct Cell {
   QString text;
   bool bold = false;
   int span = 1;  // columns this cell takes
+  QColor ink = Qt::black;
 };
+
+// What is not met is red on paper as on the page, and marked in words too.
+const QColor kWarningInk(200, 0, 0);
 using Row = std::vector<Cell>;
 
 // Lays the page out from top to bottom in millimetres. Run once to measure,
@@ -119,7 +124,7 @@ class ReportPage {
           box.setHeight(height);
           p_.drawRect(Px(box));
           const QFont& font = row[i].bold || (header && r == 0) ? bold : plain;
-          p_.setPen(Qt::black);
+          p_.setPen(row[i].ink);
           TextBlock(box.adjusted(kPaddingMm, kPaddingMm, -kPaddingMm, -kPaddingMm), row[i].text, font, Qt::AlignLeft);
           p_.setPen(QPen(QColor(110, 110, 110), Px(0.2)));
         }
@@ -342,6 +347,13 @@ void ComposeAnalysis(ReportPage& page, const kord::CalculationRecord& record) {
     std::vector<Row> rows = {
         {{ui_texts::kAnalysisQuantityTitle}, {ui_texts::kAnalysisValueTitle}, {ui_texts::kAnalysisUnitTitle}}};
     for (const kord::RecordedAnalysisRow& row : section.rows) {
+      if (row.warning) {
+        const QString marker = QString::fromUtf8(kord::kWarningMarker) + QLatin1Char(' ');
+        rows.push_back({{QString::fromStdString(row.quantity), false, 1, kWarningInk},
+                        {marker + QString::fromStdString(row.value), false, 1, kWarningInk},
+                        {QString::fromStdString(row.unit), false, 1, kWarningInk}});
+        continue;
+      }
       rows.push_back({{QString::fromStdString(row.quantity)},
                       {QString::fromStdString(row.value)},
                       {QString::fromStdString(row.unit)}});

@@ -15,6 +15,8 @@
 #include "calculation/run_design.h"
 #include "io/bearing_file.h"
 #include "io/io_error.h"
+#include "calculation/design_number_text.h"
+#include "model/bending_model.h"
 #include "model/solvers.h"
 #include "number/number_text.h"
 #include "ui/common/action_button.h"
@@ -127,12 +129,24 @@ void TMavrenForm::CompleteForm() {
   designControls_.Bind(&kord::Design::method, RadioGroup1Buttons);
   designControls_.Bind(&kord::Design::solver, RadioGroup2Buttons);
   designControls_.Bind(&kord::Design::bearings, &bearingGrids_);
+  designControls_.Bind(&kord::Design::bending, RadioGroup3Buttons);
+  designControls_.Bind(&kord::Design::elasticModulus, Edit5);
+  // «Анализ» is built when first shown: its state keeps the accepted diameter.
+  designControls_.Bind(DesignControls::Binding{
+      [this](kord::Design& design) { design.acceptedDiameter = analysis_->AcceptedText().toStdString(); },
+      [this](const kord::Design& design) { analysis_->SetAcceptedText(QString::fromStdString(design.acceptedDiameter)); },
+      [this](QObject* context, std::function<void()> changed) {
+        connect(analysis_, &AnalysisState::AcceptedTextChanged, context, std::move(changed));
+      }});
   designFiles_ = new DesignFileCommands(
       {NewAct, OpenAct, SaveAct, SaveAsAct, miRecent},
       {this, [this] { return CurrentDesign(); }, [this](const kord::Design& design) { ShowDesign(design); },
-       [this] { return ShownResult(); }, [this](const std::function<void()>& change) { AsOneChange(change); }},
+       [this] { return ShownResult(); }, [this](const std::function<void()>& change) { AsOneChange(change); },
+       [this](const kord::DesignDocument& document) { ShowSavedResult(document); }},
       *bearingData_, this);
-  for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons}) TakeButtonIdsFromForm(choice);
+  for (QButtonGroup* choice : {RadioGroup1Buttons, RadioGroup2Buttons, RadioGroup3Buttons}) {
+    TakeButtonIdsFromForm(choice);
+  }
   QStringList rearNames, frontNames;
   for (int i = 0; i < ComboBox1->count(); ++i) rearNames << ComboBox1->itemText(i);
   for (int i = 0; i < ComboBox2->count(); ++i) frontNames << ComboBox2->itemText(i);
@@ -208,6 +222,8 @@ void TMavrenForm::ConnectCommands() {
     input->installEventFilter(this);
   }
 
+  connect(Edit5, &QLineEdit::textChanged, this, [this] { ShowModulusRefusal(); });
+
   // Any change of an input tells whether the result still belongs to them.
   designControls_.ConnectChanges(this, [this] { FollowInputs(); });
 }
@@ -267,6 +283,31 @@ void TMavrenForm::ShowDesign(const kord::Design& design) {
   staleResult_->Forget();
   shownResult_.reset();
   for (QLineEdit* result : {Edit3, Edit4}) result->setText(QString());
+}
+
+// An opened design's result is its inputs' until one changes; its analysis
+// shows at once, calculated from the file alone (nothing is written).
+void TMavrenForm::ShowSavedResult(const kord::DesignDocument& document) {
+  if (!document.result) return;
+  const kord::Design& design = document.design;
+  kord::DesignOutcome outcome;
+  try {
+    const auto number = [](const std::string& text) {
+      return kord::ParseNumber(kord::WithDecimalSeparator(text, kord::DecimalSeparator).value_or(text));
+    };
+    outcome.J = number(design.stiffness);
+    outcome.Eps = number(design.precision);
+    outcome.diameter = number(document.result->diameter);
+  } catch (const kord::Error&) {
+    return;  // a result no run of these inputs gives: shown as none
+  }
+  outcome.ending = kord::RunEnding::kCompleted;
+  outcome.selectionsAtEnd = kord::SelectionsSeen(kord::DesignSelections(design));
+  Edit3->setText(QString::fromStdString(document.result->diameter));
+  Edit4->setText(QString::fromStdString(document.result->iterations));
+  shownResult_ = document.result;
+  staleResult_->Remember(design);
+  analysis_->ShowRun(design, outcome, true);
 }
 
 void TMavrenForm::AsOneChange(const std::function<void()>& change) {
@@ -452,6 +493,13 @@ void TMavrenForm::Edit2Change() {
   RunAct->setEnabled(true);
 }
 
+// E is refused beside its field, in the window's language, as it is typed.
+void TMavrenForm::ShowModulusRefusal() {
+  const std::optional<std::string> refusal = kord::ElasticModulusRefusal(Edit5->text().toStdString());
+  ModulusRefusal->setText(refusal ? QString::fromStdString(*refusal) : QString());
+  ModulusRefusal->setVisible(refusal.has_value());
+}
+
 void TMavrenForm::miExitClick() { close(); }
 
 void TMavrenForm::miAboutClick() {
@@ -485,6 +533,7 @@ void TMavrenForm::changeEvent(QEvent* event) {
     chartPage_->FollowDecimalSeparator();
     if (analysisPage_) analysisPage_->FollowDecimalSeparator();
     analysis_->FollowDecimalSeparator();
+    ShowModulusRefusal();
   }
   QMainWindow::changeEvent(event);
 }

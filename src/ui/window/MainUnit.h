@@ -129,6 +129,8 @@ class TMavrenForm : public QMainWindow, public Ui::TMavrenForm {
   // Puts a design's inputs, all but the bearing values, into the controls;
   // the result fields are emptied.
   void ShowDesign(const kord::Design& design);
+  void ShowModulusRefusal();
+  void ShowSavedResult(const kord::DesignDocument& document);
   // The result of the last completed run while the inputs are still its own.
   std::optional<kord::DesignResult> ShownResult() const;
   void ShowRunStarting();

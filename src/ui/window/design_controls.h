@@ -40,6 +40,10 @@ class DesignControls {
                          }});
   }
 
+  // An input kept by something other than a control of the form (a page
+  // built only when first shown keeps its value elsewhere).
+  void Bind(Binding binding) { bindings_.push_back(std::move(binding)); }
+
   std::size_t Count() const { return bindings_.size(); }
   kord::Design Read() const;
   // Every input but the bearing figures, which the bearing data's editor

@@ -18,6 +18,8 @@ class WindowSelections : public kord::CalcSelections {
   int FrontArrangementIndex() const override;
   int InterpolationMethodIndex() const override;
   std::string BoreText() const override;
+  int BendingModelIndex() const override;
+  std::string ElasticModulusText() const override;
 
  private:
   const Ui::TMavrenForm& form_;

@@ -13,6 +13,7 @@
 #include "ui/common/action_button.h"
 #include "ui/common/plots_library.h"
 #include "ui/common/texts.h"
+#include "ui/common/warning_row.h"
 #include "ui/common/whole_table.h"
 #include "ui/pages/analysis/analysis_state.h"
 
@@ -88,14 +89,10 @@ AnalysisPage::AnalysisPage(AnalysisState& state, QAction* exportAct, QWidget* pa
     settings->addRow(label, column);
   };
   field(ui_texts::kAnalysisAcceptedLabel, accepted_, acceptedRefusal_);
-  field(ui_texts::kAnalysisModulusLabel, modulus_, modulusRefusal_);
   accepted_->setObjectName(QStringLiteral("AcceptedDiameterEdit"));
-  modulus_->setObjectName(QStringLiteral("ElasticModulusEdit"));
   acceptedRefusal_->setObjectName(QStringLiteral("AcceptedDiameterRefusal"));
-  modulusRefusal_->setObjectName(QStringLiteral("ElasticModulusRefusal"));
   layout->addLayout(settings);
   accepted_->setText(state_.AcceptedText());
-  modulus_->setText(state_.ModulusText());
 
   export_ = new QPushButton(content);
   export_->setObjectName(QStringLiteral("ExportCsvBtn"));
@@ -118,7 +115,8 @@ AnalysisPage::AnalysisPage(AnalysisState& state, QAction* exportAct, QWidget* pa
     results->addWidget(captions_[i]);
     results->addWidget(tables_[i]);
     if (section == AnalysisSection::kModulus) {
-      modulusNote_ = PlainLabel(QString::fromStdString(kord::ModulusCheckNote()), results_);
+      modulusNote_ = PlainLabel(QString(), results_);
+      modulusNote_->setObjectName(QStringLiteral("BendingNote"));
       results->addWidget(modulusNote_);
     }
   }
@@ -161,16 +159,17 @@ AnalysisPage::AnalysisPage(AnalysisState& state, QAction* exportAct, QWidget* pa
 
   for (QTableWidget* table : tables_) table->setObjectName(QStringLiteral("AnalysisTable"));
   connect(accepted_, &QLineEdit::textChanged, this, [this](const QString& text) { state_.SetAcceptedText(text); });
-  connect(modulus_, &QLineEdit::textChanged, this, [this](const QString& text) { state_.SetModulusText(text); });
   connect(&state_, &AnalysisState::Changed, this, [this] { Render(); });
   Render();
 }
 
 void AnalysisPage::Render() {
   heading_->setText(state_.Heading());
+  // A design shown puts its accepted diameter here; the field's own edits
+  // come back unchanged and leave the cursor where it is.
+  if (accepted_->text() != state_.AcceptedText()) accepted_->setText(state_.AcceptedText());
   accepted_->setPlaceholderText(state_.AcceptedPlaceholder());
   ShowRefusal(acceptedRefusal_, state_.AcceptedRefusal());
-  ShowRefusal(modulusRefusal_, state_.ModulusRefusal());
 
   const std::optional<kord::DesignAnalysis>& analysis = state_.Analysis();
   if (!analysis) {
@@ -182,8 +181,11 @@ void AnalysisPage::Render() {
   }
   const char separator = kord::DecimalSeparator;
   std::array<std::vector<std::vector<std::string>>, kSections> rows;
+  std::array<std::vector<int>, kSections> warnings;  // the rows of each table that are
   for (const kord::AnalysisRow& row : kord::AnalysisRows(*analysis, separator)) {
-    rows[IndexOf(row.section)].push_back({row.quantity, row.value, row.unit});
+    std::vector<std::vector<std::string>>& table = rows[IndexOf(row.section)];
+    if (row.warning) warnings[IndexOf(row.section)].push_back(static_cast<int>(table.size()));
+    table.push_back({row.quantity, row.warning ? WarningText(row.value) : row.value, row.unit});
   }
   rows[IndexOf(AnalysisSection::kCurve)] = kord::CurveRows(*analysis, separator);
   for (std::size_t i = 0; i < kSections; ++i) {
@@ -195,7 +197,9 @@ void AnalysisPage::Render() {
     } else {
       FillTable(tables_[i], rows[i]);
     }
+    for (const int row : warnings[i]) MarkWarningRow(tables_[i], row);
   }
+  modulusNote_->setText(QString::fromStdString(kord::BendingNote(*analysis, separator)));
   if (chart_) chart_->ShowAnalysis(*analysis);
   results_->show();
 }
@@ -210,10 +214,6 @@ QString AnalysisPage::HeadingText() const { return heading_->text(); }
 
 QString AnalysisPage::AcceptedRefusal() const {
   return acceptedRefusal_->isHidden() ? QString() : acceptedRefusal_->text();
-}
-
-QString AnalysisPage::ModulusRefusal() const {
-  return modulusRefusal_->isHidden() ? QString() : modulusRefusal_->text();
 }
 
 bool AnalysisPage::ShowsAnalysis() const { return !results_->isHidden(); }

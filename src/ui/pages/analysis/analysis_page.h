@@ -1,8 +1,8 @@
 #pragma once
 // The «Анализ» page: why the last completed run's diameter is what it is and
-// what would change it. Two settings (the accepted diameter, empty for the
-// bore series' size, and the elastic modulus E), the tables of sections 1
-// to 6 in the core's words and formats, the stiffness-diameter chart and the
+// what would change it. The accepted diameter (empty for the bore series'
+// size), the tables of sections 1 to 6 in the core's words and formats, a
+// row that is not met marked in words and colour, the stiffness-diameter chart and the
 // button of «Экспорт CSV…». It shows an AnalysisState, which the window
 // keeps; the window builds the page the first time it is shown.
 
@@ -32,10 +32,8 @@ class AnalysisPage : public QWidget {
   // What the page shows, for the window's tests.
   QString HeadingText() const;
   QLineEdit* AcceptedField() const { return accepted_; }
-  QLineEdit* ModulusField() const { return modulus_; }
-  // A refused setting's message; empty while the setting is taken.
+  // The accepted diameter's refusal; empty while it is taken.
   QString AcceptedRefusal() const;
-  QString ModulusRefusal() const;
   bool ShowsAnalysis() const;
   // The table of a section, the curve's for AnalysisSection::kCurve.
   QTableWidget* Table(kord::AnalysisSection section) const;
@@ -53,9 +51,7 @@ class AnalysisPage : public QWidget {
   AnalysisState& state_;
   QLabel* heading_ = nullptr;
   QLineEdit* accepted_ = nullptr;
-  QLineEdit* modulus_ = nullptr;
   QLabel* acceptedRefusal_ = nullptr;
-  QLabel* modulusRefusal_ = nullptr;
   QPushButton* export_ = nullptr;
   QWidget* results_ = nullptr;  // the tables and the chart, shown with an analysis
   std::array<QLabel*, kSections> captions_{};

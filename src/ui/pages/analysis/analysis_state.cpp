@@ -6,10 +6,7 @@
 #include "number/number_text.h"
 #include "ui/common/texts.h"
 
-AnalysisState::AnalysisState(QObject* parent)
-    : QObject(parent),
-      noneText_(ui_texts::kAnalysisNothingYet),
-      modulusText_(QString::fromStdString(kord::FormatNumber(kord::kSteelElasticModulus))) {}
+AnalysisState::AnalysisState(QObject* parent) : QObject(parent), noneText_(ui_texts::kAnalysisNothingYet) {}
 
 void AnalysisState::ShowNone(const QString& why) {
   input_.reset();
@@ -17,10 +14,11 @@ void AnalysisState::ShowNone(const QString& why) {
   Analyse();
 }
 
-void AnalysisState::ShowRun(const kord::Design& design, const kord::DesignOutcome& outcome) {
+void AnalysisState::ShowRun(const kord::Design& design, const kord::DesignOutcome& outcome, bool saved) {
+  saved_ = saved;
   try {
     input_ = kord::AnalysisInputOf(design, outcome);
-  } catch (const kord::Error& e) {  // a bearing text that the run read and now does not parse
+  } catch (const kord::Error& e) {  // a bearing text that does not parse now, a refused elastic modulus
     input_.reset();
     noneText_ = QString::fromStdString(e.Message());
   }
@@ -30,23 +28,18 @@ void AnalysisState::ShowRun(const kord::Design& design, const kord::DesignOutcom
 void AnalysisState::SetAcceptedText(const QString& text) {
   if (text == acceptedText_) return;
   acceptedText_ = text;
-  Analyse();
-}
-
-void AnalysisState::SetModulusText(const QString& text) {
-  if (text == modulusText_) return;
-  modulusText_ = text;
+  emit AcceptedTextChanged();
   Analyse();
 }
 
 void AnalysisState::FollowDecimalSeparator() { Analyse(); }
 
-// Every refusal is found, also without a run; an analysis only with one and
-// with both settings taken, so that no figure shows for a refused value.
+// The refusal is found also without a run; an analysis only with one and
+// with the accepted diameter taken, so that no figure shows for a refused
+// value.
 void AnalysisState::Analyse() {
   kord::AnalysisSettings settings;
   acceptedRefusal_.clear();
-  modulusRefusal_.clear();
   const std::string accepted = acceptedText_.trimmed().toStdString();
   if (!accepted.empty()) {
     if (const auto refusal = kord::AcceptedDiameterRefusal(accepted, input_ ? input_->bore : 0)) {
@@ -55,14 +48,8 @@ void AnalysisState::Analyse() {
       settings.acceptedDiameter = kord::ParseNumber(accepted);
     }
   }
-  const std::string modulus = modulusText_.trimmed().toStdString();
-  if (const auto refusal = kord::ElasticModulusRefusal(modulus)) {
-    modulusRefusal_ = QString::fromStdString(*refusal);
-  } else {
-    settings.elasticModulus = kord::ParseNumber(modulus);
-  }
   analysis_.reset();
-  if (input_ && acceptedRefusal_.isEmpty() && modulusRefusal_.isEmpty()) {
+  if (input_ && acceptedRefusal_.isEmpty()) {
     analysis_ = kord::AnalyseDesign(*input_, settings);
   }
   emit Changed();
@@ -70,7 +57,7 @@ void AnalysisState::Analyse() {
 
 QString AnalysisState::Heading() const {
   if (!input_) return noneText_;
-  return ui_texts::kAnalysisHeader.arg(QString::fromStdString(kord::FormatNumber(input_->J)),
+  return (saved_ ? ui_texts::kAnalysisSavedHeader : ui_texts::kAnalysisHeader).arg(QString::fromStdString(kord::FormatNumber(input_->J)),
                                        QString::fromStdString(kord::FormatNumber(input_->Eps)));
 }
 
@@ -89,7 +76,6 @@ void AnalysisState::Record(kord::CalculationRecord& record) const {
     // A refusal names its setting itself.
     QString reason = Heading();
     if (!acceptedRefusal_.isEmpty()) reason = acceptedRefusal_;
-    if (!modulusRefusal_.isEmpty()) reason = modulusRefusal_;
     record.analysisReason = reason.toStdString();
   }
 }

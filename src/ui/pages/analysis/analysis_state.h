@@ -1,8 +1,8 @@
 #pragma once
 // What the «Анализ» page shows, kept by the window whether the page exists
-// or not: the last completed run's analysis input, the two settings as
-// typed, and the analysis they give, or the line that says why there is
-// none. The page is built on first sight from it; the report and «Экспорт
+// or not: the last completed run's analysis input (with the bending model
+// and the elastic modulus it ran with), the accepted diameter as typed, and
+// the analysis they give, or the line that says why there is none. The page is built on first sight from it; the report and «Экспорт
 // CSV…» read it too. Changed() follows every change.
 
 #include <QObject>
@@ -22,11 +22,12 @@ class AnalysisState : public QObject {
 
   // No run to analyse, and the line that says why.
   void ShowNone(const QString& why);
-  // A completed run of `design`, analysed with the settings as typed.
-  void ShowRun(const kord::Design& design, const kord::DesignOutcome& outcome);
-  // The settings as typed on the page; each change analyses again.
+  // A completed run of `design`, analysed with the accepted diameter as
+  // typed. `saved`: the result a design file keeps, not a run of now.
+  void ShowRun(const kord::Design& design, const kord::DesignOutcome& outcome, bool saved = false);
+  // The accepted diameter as typed (the design keeps it); each change
+  // analyses again.
   void SetAcceptedText(const QString& text);
-  void SetModulusText(const QString& text);
   // The decimal separator changed: the settings are read, the numbers
   // written again.
   void FollowDecimalSeparator();
@@ -37,12 +38,10 @@ class AnalysisState : public QObject {
   // The page's first line: the run analysed, or why there is none.
   QString Heading() const;
   const QString& AcceptedText() const { return acceptedText_; }
-  const QString& ModulusText() const { return modulusText_; }
   // The bore series' size that an empty accepted diameter stands for.
   QString AcceptedPlaceholder() const;
-  // Why a setting is refused; empty when it is taken.
+  // Why the accepted diameter is refused; empty when it is taken.
   const QString& AcceptedRefusal() const { return acceptedRefusal_; }
-  const QString& ModulusRefusal() const { return modulusRefusal_; }
 
   // Puts the analysis' tables into a completed run's record, in its
   // separator, or the reason why there are none.
@@ -50,14 +49,16 @@ class AnalysisState : public QObject {
 
  signals:
   void Changed();
+  // The accepted diameter's text changed, by the page or by a design shown.
+  void AcceptedTextChanged();
 
  private:
   void Analyse();
 
   std::optional<kord::AnalysisInput> input_;
   QString noneText_;
+  bool saved_ = false;
   QString acceptedText_;
-  QString modulusText_;
-  QString acceptedRefusal_, modulusRefusal_;
+  QString acceptedRefusal_;
   std::optional<kord::DesignAnalysis> analysis_;
 };

@@ -23,7 +23,13 @@ void StaleResultMark::Forget() {
   Show(false);
 }
 
-void StaleResultMark::Follow(const kord::Design& current) { Show(resultInputs_ && !(*resultInputs_ == current)); }
+// The accepted diameter is the analysis' alone: the run never reads it.
+void StaleResultMark::Follow(const kord::Design& current) {
+  if (!resultInputs_) return Show(false);
+  kord::Design runInputs = current;
+  runInputs.acceptedDiameter = resultInputs_->acceptedDiameter;
+  Show(!(*resultInputs_ == runInputs));
+}
 
 void StaleResultMark::Show(bool stale) {
   if (stale == stale_) return;
