@@ -274,13 +274,25 @@
         <source>О программе</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Изгиб шпинделя</source>
+        <translation>Spindle bending</translation>
+    </message>
+    <message>
+        <source>по методике</source>
+        <translation>by the method</translation>
+    </message>
+    <message>
+        <source>по модулю упругости E</source>
+        <translation>by the elastic modulus E</translation>
+    </message>
+    <message>
+        <source>Модуль упругости E, МПа:</source>
+        <translation>Elastic modulus E, MPa:</translation>
+    </message>
 </context>
 <context>
     <name>kord::analysis</name>
-    <message>
-        <source>Проверка: прогиб консоли шпинделя по модулю упругости, 1000·a²(a+l)/(3·E′·I) при E′ = E/10 даН/мм²; расчет диаметра сохраняет свое слагаемое a²(a+l)/(60000·I).</source>
-        <translation>Check: deflection of the spindle overhang from the elastic modulus, 1000·a²(a+l)/(3·E′·I) with E′ = E/10 daN/mm²; the diameter calculation keeps its own term a²(a+l)/(60000·I).</translation>
-    </message>
     <message>
         <source>мм</source>
         <translation>mm</translation>
@@ -378,10 +390,6 @@
         <translation>Bending from the elastic modulus 1000·a²(a+l)/(3·E′·I)</translation>
     </message>
     <message>
-        <source>Изгиб в расчете a²(a+l)/(60000·I)</source>
-        <translation>Bending in the calculation a²(a+l)/(60000·I)</translation>
-    </message>
-    <message>
         <source>Жесткость на конце шпинделя с изгибом по E</source>
         <translation>Spindle nose stiffness with bending from E</translation>
     </message>
@@ -436,10 +444,6 @@
     <message>
         <source>Податливость на конце шпинделя при D = %1 мм</source>
         <translation>Spindle nose compliance at D = %1 mm</translation>
-    </message>
-    <message>
-        <source>Изгиб по модулю упругости</source>
-        <translation>Bending from the elastic modulus</translation>
     </message>
     <message>
         <source>Оптимальный пролет</source>
@@ -518,16 +522,63 @@
         <translation>The accepted diameter “%1” is not a number. Example: %2.</translation>
     </message>
     <message>
-        <source>Модуль упругости E «%1» — не число. Пример записи: %2.</source>
-        <translation>The elastic modulus E “%1” is not a number. Example: %2.</translation>
-    </message>
-    <message>
         <source>Принятый диаметр должен быть больше 0 и не больше %1 мм.</source>
         <translation>The accepted diameter must be greater than 0 and at most %1 mm.</translation>
     </message>
     <message>
         <source>Принятый диаметр должен быть больше диаметра отверстия (%1 мм) и не больше %2 мм.</source>
         <translation>The accepted diameter must be greater than the bore diameter (%1 mm) and at most %2 mm.</translation>
+    </message>
+    <message>
+        <source>В расчете изгиб шпинделя по модулю упругости: 1000·a²(a+l)/(3·E′·I) при E′ = E/10 даН/мм², E = %1 МПа. Слагаемое по методике a²(a+l)/(60000·I) приведено для сравнения.</source>
+        <translation>The calculation takes the spindle bending from the elastic modulus: 1000·a²(a+l)/(3·E′·I) with E′ = E/10 daN/mm², E = %1 MPa. The method’s term a²(a+l)/(60000·I) is given for comparison.</translation>
+    </message>
+    <message>
+        <source>В расчете изгиб шпинделя по методике, a²(a+l)/(60000·I): это изгиб стальной консоли при E = 2·10⁸ МПа, в %1 раза больше заданного E = %2 МПа, — изгиб шпинделя практически не учитывается. Ниже — жесткость, которую принятый диаметр дает с изгибом по E, против заданной.</source>
+        <translation>The calculation takes the spindle bending by the method, a²(a+l)/(60000·I): the bending of a cantilever with E = 2·10⁸ MPa, %1 times the E set (%2 MPa), so the spindle bending is practically left out. Below: the stiffness the accepted diameter reaches with the bending from E, against the required one.</translation>
+    </message>
+    <message>
+        <source>Предупреждение: не выполнено</source>
+        <translation>Warning: not met</translation>
+    </message>
+    <message>
+        <source>Изгиб шпинделя 1000·a²(a+l)/(3·E′·I)</source>
+        <translation>Spindle bending 1000·a²(a+l)/(3·E′·I)</translation>
+    </message>
+    <message>
+        <source>Модуль упругости, которому равно слагаемое по методике</source>
+        <translation>Elastic modulus the method’s term stands for</translation>
+    </message>
+    <message>
+        <source>Во сколько раз он больше E</source>
+        <translation>Times the E set</translation>
+    </message>
+    <message>
+        <source>Изгиб по методике a²(a+l)/(60000·I)</source>
+        <translation>Bending by the method a²(a+l)/(60000·I)</translation>
+    </message>
+    <message>
+        <source>Заданная жесткость с изгибом по E при принятом диаметре</source>
+        <translation>Required stiffness with the bending from E at the accepted diameter</translation>
+    </message>
+    <message>
+        <source>достигается</source>
+        <translation>met</translation>
+    </message>
+    <message>
+        <source>не достигается</source>
+        <translation>not met</translation>
+    </message>
+    <message>
+        <source>Изгиб шпинделя</source>
+        <translation>Spindle bending</translation>
+    </message>
+</context>
+<context>
+    <name>kord::bending</name>
+    <message>
+        <source>Модуль упругости E «%1» — не число. Пример записи: %2.</source>
+        <translation>The elastic modulus E “%1” is not a number. Example: %2.</translation>
     </message>
     <message>
         <source>Модуль упругости E должен быть от %1 до %2 МПа.</source>
@@ -659,18 +710,6 @@
         <translation>this is not a KordMavren design (key “format” must be “%1”)</translation>
     </message>
     <message>
-        <source>не указана версия проекта (ключ «version»); программа открывает проекты версии %1</source>
-        <translation>the design has no version (key “version”); the program opens designs of version %1</translation>
-    </message>
-    <message>
-        <source>версия проекта (ключ «version») должна быть целым числом; программа открывает проекты версии %1</source>
-        <translation>the design&apos;s version (key “version”) must be an integer; the program opens designs of version %1</translation>
-    </message>
-    <message>
-        <source>это проект версии %1, а программа открывает только проекты версии %2</source>
-        <translation>this design is of version %1, but the program opens only designs of version %2</translation>
-    </message>
-    <message>
         <source>нет ключа «%1»</source>
         <translation>no key “%1”</translation>
     </message>
@@ -749,6 +788,22 @@
     <message>
         <source>текст ключа «%1» длиннее %2 символов</source>
         <translation>the text of the key “%1” is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>не указана версия проекта (ключ «version»); программа открывает проекты версий %1</source>
+        <translation>the design has no version (key “version”); the program opens designs of versions %1</translation>
+    </message>
+    <message>
+        <source>версия проекта (ключ «version») должна быть целым числом; программа открывает проекты версий %1</source>
+        <translation>the design&apos;s version (key “version”) must be an integer; the program opens designs of versions %1</translation>
+    </message>
+    <message>
+        <source>это проект версии %1, а программа открывает только проекты версий %2</source>
+        <translation>this design is of version %1, but the program opens only designs of versions %2</translation>
+    </message>
+    <message>
+        <source>значение ключа «%1» не принято: %2</source>
+        <translation>the value of key “%1” is refused: %2</translation>
     </message>
 </context>
 <context>
@@ -922,10 +977,6 @@
     <message>
         <source>Принятый диаметр, мм</source>
         <translation>Accepted diameter, mm</translation>
-    </message>
-    <message>
-        <source>Модуль упругости E, МПа</source>
-        <translation>Elastic modulus E, MPa</translation>
     </message>
     <message>
         <source>Величина</source>
@@ -1258,6 +1309,10 @@ which holds the bearing data KordMavren.con and the residual table KordMavren.ou
     <message>
         <source>Версия %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Анализ результата, сохраненного в проекте: J = %1 даН/мкм, Eps = %2.</source>
+        <translation>Analysis of the result saved in the design: J = %1 daN/µm, Eps = %2.</translation>
     </message>
 </context>
 </TS>

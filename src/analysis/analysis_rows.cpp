@@ -15,11 +15,12 @@ std::string BendingNote(const DesignAnalysis& analysis, char separator) {
         E);
   }
   return analysis_texts::Translated(
-      KORD_TEXT("kord::analysis",
-                "В расчете изгиб шпинделя по методике, a²(a+l)/(60000·I): это изгиб стальной консоли при E = 2·10⁸ МПа, "
-                "в %1 раза больше заданного E = %2 МПа, — изгиб шпинделя практически не учитывается. Ниже — жесткость, "
-                "которую принятый диаметр дает с изгибом по E, против заданной."),
-      FormatFixed(analysis.verdict.timesModulus, 1, separator), E);
+      KORD_TEXT(
+          "kord::analysis",
+          "В расчете изгиб шпинделя по методике, a²(a+l)/(60000·I): это изгиб стальной консоли при E = 2·10⁸ МПа, "
+          "в %1 раза больше заданного E = %2 МПа, — изгиб шпинделя практически не учитывается. Ниже — жесткость, "
+          "которую принятый диаметр дает с изгибом по E, против заданной."),
+      analysis.verdict.timesModulus.Has() ? FormatFixed(*analysis.verdict.timesModulus.value, 1, separator) : "—", E);
 }
 
 std::string WarningDescription() {
@@ -76,8 +77,8 @@ class RowsOf {
       rows_.push_back({section_, Translated(quantity), met.reason, "", false});
       return;
     }
-    rows_.push_back({section_, Translated(quantity), Translated(*met.value ? yes : no), "", false, met.value,
-                     !*met.value});
+    rows_.push_back(
+        {section_, Translated(quantity), Translated(*met.value ? yes : no), "", false, met.value, !*met.value});
   }
   // The last row added is a warning.
   void MarkLast(bool warning) { rows_.back().warning = warning; }
@@ -167,7 +168,7 @@ void ModulusRows(const DesignAnalysis& analysis, RowsOf rows) {
   rows.AsTyped(KORD_TEXT("kord::analysis", "Модуль упругости E"), analysis.input.elasticModulus, kMegapascals);
   rows.AsTyped(KORD_TEXT("kord::analysis", "Модуль упругости, которому равно слагаемое по методике"),
                kMethodEquivalentModulus, kMegapascals);
-  rows.Ratio(KORD_TEXT("kord::analysis", "Во сколько раз он больше E"), Value(analysis.verdict.timesModulus));
+  rows.Ratio(KORD_TEXT("kord::analysis", "Во сколько раз он больше E"), analysis.verdict.timesModulus);
   rows.Significant(KORD_TEXT("kord::analysis", "Изгиб по модулю упругости 1000·a²(a+l)/(3·E′·I)"),
                    OfNose(analysis, [](const NoseAtDiameter& n) { return n.bendingFromModulus; }), kComplianceUnit);
   rows.Significant(KORD_TEXT("kord::analysis", "Изгиб по методике a²(a+l)/(60000·I)"),

@@ -61,7 +61,11 @@ std::optional<Extended> ModulusInForce(const AnalysisInput& input) {
 BendingVerdict VerdictOf(const AnalysisInput& input, const Figure<NoseAtDiameter>& nose) {
   BendingVerdict verdict;
   verdict.model = input.bending;
-  verdict.timesModulus = kMethodEquivalentModulus / input.elasticModulus;
+  try {
+    verdict.timesModulus.value = (Ext(kMethodEquivalentModulus) / Ext(input.elasticModulus)).value();
+  } catch (const Error& e) {
+    verdict.timesModulus.reason = e.Message();
+  }
   if (!nose.Has()) {
     verdict.metWithModulus.reason = nose.reason;
     return verdict;

@@ -42,8 +42,9 @@ struct AnalysisInput {
   Extended bore = 0;                         // mm, 0 = none (a bore text that does not parse counts as none)
   Extended J = 0, Eps = 0;                   // required stiffness, precision
   Extended diameter = 0;                     // found, mm
-  int bending = kMethodBending;               // the BendingModel the run calculated with
-  Extended elasticModulus = kSteelElasticModulus;  // E, MPa: of the modulus' bending, and of the check under the method's
+  int bending = kMethodBending;              // the BendingModel the run calculated with
+  Extended elasticModulus =
+      kSteelElasticModulus;  // E, MPa: of the modulus' bending, and of the check under the method's
 };
 
 // The input of a completed run of `design`. The bearing texts are parsed
@@ -85,7 +86,7 @@ struct BendingVerdict {
   int model = kMethodBending;
   // How many times the modulus the method's term stands for
   // (kMethodEquivalentModulus) is the E set.
-  Extended timesModulus = 0;
+  Figure<Extended> timesModulus;
   // Under the method's bending: whether the accepted diameter reaches the
   // required stiffness with the bending from E; none when its stiffness
   // with E cannot be had. Under the modulus' the margin says it.

@@ -88,7 +88,7 @@ TEST_F(DesignAnalysisTest, BreakdownAtTheTableDiametersHasItsClosedForm) {
     design.rear = c.rear;
     design.front = c.front;
     design.method = c.method;
-    const NoseAtDiameter nose = NoseAt(InputOf(design, c.D), kSteelElasticModulus, c.D);
+    const NoseAtDiameter nose = NoseAt(InputOf(design, c.D), c.D);
 
     const auto near = [](Extended actual, Extended expected) {
       EXPECT_NEAR(static_cast<double>(actual / expected), 1.0, 1e-15) << static_cast<double>(actual);
@@ -139,9 +139,9 @@ TEST_F(DesignAnalysisTest, UnchangedEquationIsTheSolversOwn) {
     EXPECT_TRUE(SameBits(*analysis.unchanged.diameter.value, outcome.diameter));
     EXPECT_EQ(analysis.unchanged.iterations, outcome.iterations);
 
-    AnalysisSettings asEquation;
-    asEquation.elasticModulus = 2e8L;
-    const DesignAnalysis same = AnalyseDesign(AnalysisInputOf(design, outcome), asEquation);
+    AnalysisInput asEquation = AnalysisInputOf(design, outcome);
+    asEquation.elasticModulus = kMethodEquivalentModulus;
+    const DesignAnalysis same = AnalyseDesign(asEquation);
     ASSERT_TRUE(same.diameterWithModulus.diameter.Has()) << same.diameterWithModulus.diameter.reason;
     EXPECT_LE(std::fabs(*same.diameterWithModulus.diameter.value - outcome.diameter),
               std::max<Extended>(2 * outcome.Eps, 1e-12L));
@@ -258,9 +258,9 @@ TEST_F(DesignAnalysisTest, AModulusThatFaultsFailsOnlyItsOwnFigures) {
   const DesignAnalysis steelAnalysis = AnalyseDesign(input);
   const std::vector<AnalysisRow> steel = AnalysisRows(steelAnalysis, ',');
   const std::set<std::string> ofTheModulus = {
-      "Модуль упругости E",
       "Изгиб по модулю упругости 1000·a²(a+l)/(3·E′·I)",
       "Жесткость на конце шпинделя с изгибом по E",
+      "Заданная жесткость с изгибом по E при принятом диаметре",
       "Диаметр для заданной жесткости с изгибом по E",
       "Оптимальный пролет l",
       "Отношение l/a",
@@ -269,9 +269,9 @@ TEST_F(DesignAnalysisTest, AModulusThatFaultsFailsOnlyItsOwnFigures) {
   for (const Extended E : {std::numeric_limits<Extended>::denorm_min(), 1.1e-4932L,
                            std::numeric_limits<Extended>::min(), std::numeric_limits<Extended>::max()}) {
     SCOPED_TRACE(FormatNumber(E));
-    AnalysisSettings settings;
-    settings.elasticModulus = E;
-    const DesignAnalysis analysis = AnalyseDesign(input, settings);
+    AnalysisInput withE = input;
+    withE.elasticModulus = E;
+    const DesignAnalysis analysis = AnalyseDesign(withE);
     const std::vector<AnalysisRow> rows = AnalysisRows(analysis, ',');
     ASSERT_EQ(rows.size(), steel.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -279,6 +279,8 @@ TEST_F(DesignAnalysisTest, AModulusThatFaultsFailsOnlyItsOwnFigures) {
       ASSERT_EQ(rows[i].quantity, steel[i].quantity);
       if (rows[i].quantity == "Модуль упругости E") {
         EXPECT_EQ(rows[i].value, FormatNumber(E, ','));
+      } else if (rows[i].quantity == "Во сколько раз он больше E") {
+        // E's own figure: a number or a fault of its own, whatever E is.
       } else if (ofTheModulus.contains(rows[i].quantity)) {
         EXPECT_FALSE(rows[i].isNumber) << rows[i].value;
         EXPECT_FALSE(rows[i].value.empty());
@@ -345,7 +347,9 @@ TEST_F(DesignAnalysisTest, OptimalSpanMatchesBruteForce) {
     design.front = c.front;
     design.method = c.method;
     design.bore = c.bore;
-    const NoseAtDiameter nose = NoseAt(InputOf(design, c.D), c.E, c.D);
+    AnalysisInput input = InputOf(design, c.D);
+    input.elasticModulus = c.E;
+    const NoseAtDiameter nose = NoseAt(input, c.D);
     const Figure<OptimalSpan> span = FindOptimalSpan(nose, c.E);
     ASSERT_TRUE(span.Has()) << span.reason;
 
@@ -363,7 +367,7 @@ TEST_F(DesignAnalysisTest, OptimalSpanMatchesBruteForce) {
 TEST_F(DesignAnalysisTest, OptimalSpanNeedsStiffSupports) {
   AnalysisInput input = RunAndRead(ShippedDesign());
   input.bearings[2].J2 = -220;  // type 3 at 100 mm: a support that pushes back the wrong way
-  const NoseAtDiameter nose = NoseAt(input, kSteelElasticModulus, 100);
+  const NoseAtDiameter nose = NoseAt(input, 100);
   const Figure<OptimalSpan> span = FindOptimalSpan(nose, kSteelElasticModulus);
   EXPECT_FALSE(span.Has());
   EXPECT_EQ(span.reason, analysis_texts::kSupportNotStiff);
@@ -427,7 +431,7 @@ TEST_F(DesignAnalysisTest, CurveJumpsWhereTheOverhangRuleDoes) {
   }
   for (const CurvePiece& piece : analysis.curve) {
     for (std::size_t i = 1; i + 1 < piece.size(); ++i) {
-      const NoseAtDiameter nose = NoseAt(input, kSteelElasticModulus, piece[i].diameter);
+      const NoseAtDiameter nose = NoseAt(input, piece[i].diameter);
       EXPECT_TRUE(SameBits(*piece[i].stiffness, *nose.stiffness.value)) << static_cast<double>(piece[i].diameter);
       EXPECT_TRUE(SameBits(*piece[i].stiffnessWithModulus, *nose.stiffnessWithModulus.value));
     }
@@ -446,9 +450,9 @@ TEST_F(DesignAnalysisTest, SaysWhyAFigureIsMissing) {
   EXPECT_EQ(beyond.optimalSpan.reason, analysis_texts::kAboveSeries);
   EXPECT_TRUE(beyond.unchanged.diameter.Has());
 
-  AnalysisSettings soft;
+  AnalysisInput soft = input;
   soft.elasticModulus = 1;  // rubber
-  const DesignAnalysis rubber = AnalyseDesign(input, soft);
+  const DesignAnalysis rubber = AnalyseDesign(soft);
   EXPECT_EQ(rubber.diameterWithModulus.diameter.reason, kNotReachedBelowUpper);
 
   Design bored = ShippedDesign("20");
@@ -461,10 +465,9 @@ TEST_F(DesignAnalysisTest, SaysWhyAFigureIsMissing) {
 // The texts every view shows: numbers in the separator asked for, reasons
 // where a figure is missing, and one RFC 4180 table for export.
 TEST_F(DesignAnalysisTest, RowsAndCsvSayTheSameFigures) {
-  const AnalysisInput input = RunAndRead(ShippedDesign("100", "0,001"));
-  AnalysisSettings settings;
-  settings.elasticModulus = 2e8L;  // steel's bending does not reach 100 daN/um below 150 mm
-  const DesignAnalysis analysis = AnalyseDesign(input, settings);
+  AnalysisInput input = RunAndRead(ShippedDesign("100", "0,001"));
+  input.elasticModulus = 2e8L;  // steel's bending does not reach 100 daN/um below 150 mm
+  const DesignAnalysis analysis = AnalyseDesign(input);
   const std::vector<AnalysisRow> rows = AnalysisRows(analysis, ',');
   const auto find = [&rows](const std::string& quantity) {
     for (const AnalysisRow& row : rows) {
@@ -478,7 +481,8 @@ TEST_F(DesignAnalysisTest, RowsAndCsvSayTheSameFigures) {
   EXPECT_EQ(find("Найденный диаметр").value, FormatNumber(input.diameter, ','));
   EXPECT_EQ(SectionTitle(AnalysisSection::kBreakdown, analysis, ','),
             "Податливость на конце шпинделя при D = " + find("Принятый диаметр").value + " мм");
-  for (const AnalysisRow& row : rows) EXPECT_TRUE(row.isNumber) << row.quantity << ": " << row.value;
+  // Every figure is a number; the verdict is in words.
+  for (const AnalysisRow& row : rows) EXPECT_NE(row.isNumber, row.met.has_value()) << row.quantity << ": " << row.value;
 
   const std::string csv = AnalysisCsvText(analysis);
   EXPECT_EQ(csv.rfind("раздел,величина,значение,единица\r\n", 0), 0u);

@@ -83,6 +83,22 @@ std::string Without(const std::string& key) {
   return FileOf(members);
 }
 
+// A file of version 2, which keeps the bending model, E and the accepted
+// diameter too, with one of its keys' values replaced (or left out: none).
+std::string Version2With(const std::string& key, const std::optional<std::string>& value) {
+  Members members = kGoodMembers;
+  members[1].second = "2";
+  for (const auto& member :
+       Members{{"bending", R"("modulus")"}, {"elasticModulus", R"("70000")"}, {"acceptedDiameter", R"("105")"}}) {
+    if (member.first != key) {
+      members.push_back(member);
+    } else if (value) {
+      members.emplace_back(key, *value);
+    }
+  }
+  return FileOf(members);
+}
+
 std::string Bearings(const std::string& inside) { return "{" + inside + "}"; }
 const std::string kType1 = R"("type1": ["25", "45", "60"])";
 const std::string kType2 = R"("type2": ["60", "110", "150"])";
@@ -108,11 +124,24 @@ void ExpectRefusalNaming(const std::string& message, const std::string& path, co
   }
 }
 
-TEST(DesignFileErrors, TheGoodFileOfTheTablesOpens) {
+// A file of version 1 has no bending model, E or accepted diameter: it
+// opens with the start-up design's.
+TEST(DesignFileErrors, TheGoodFilesOfTheTablesOpen) {
   const TempFolder folder;
   const std::string path = folder.File("good.kordmavren");
   WriteBytes(path, FileOf(kGoodMembers));
-  EXPECT_EQ(ReadDesignFile(path).design.bearings[8], "330");
+  const Design first = ReadDesignFile(path).design;
+  EXPECT_EQ(first.bearings[8], "330");
+  EXPECT_EQ(first.bending, Design{}.bending);
+  EXPECT_EQ(first.elasticModulus, Design{}.elasticModulus);
+  EXPECT_EQ(first.acceptedDiameter, Design{}.acceptedDiameter);
+
+  WriteBytes(path, Version2With("", std::nullopt));
+  const Design second = ReadDesignFile(path).design;
+  EXPECT_EQ(second.bearings[8], "330");
+  EXPECT_EQ(second.bending, kModulusBending);
+  EXPECT_EQ(second.elasticModulus, "70000");
+  EXPECT_EQ(second.acceptedDiameter, "105");
 }
 
 TEST(DesignFileErrors, ATextThatIsNoDesignIsRefusedNamingTheKeyOrTheLine) {
@@ -135,10 +164,22 @@ TEST(DesignFileErrors, ATextThatIsNoDesignIsRefusedNamingTheKeyOrTheLine) {
       {"an empty file", "", {"файл пуст"}},
       {"only spaces and line ends", " \r\n\t\n", {"файл пуст"}},
       // Versions.
-      {"no version", Without("version"), {"«version»", "версии 1"}},
-      {"a later version", With("version", "2"), {"версии 2", "только проекты версии 1"}},
-      {"version 0", With("version", "0"), {"версии 0", "только проекты версии 1"}},
-      {"a version in quotes", With("version", R"("1")"), {"«version»", "целым числом", "версии 1"}},
+      {"no version", Without("version"), {"«version»", "версий 1–2"}},
+      {"a later version", With("version", "3"), {"версии 3", "только проекты версий 1–2"}},
+      {"version 0", With("version", "0"), {"версии 0", "только проекты версий 1–2"}},
+      {"a version in quotes", With("version", R"("1")"), {"«version»", "целым числом", "версий 1–2"}},
+      {"version 2 without its new keys", With("version", "2"), {"нет ключа «bending»"}},
+      {"version 1 with a key of version 2", With("bending", R"("method")"), {"неизвестный ключ «bending»"}},
+      // The inputs of version 2.
+      {"no bending model", Version2With("bending", std::nullopt), {"нет ключа «bending»"}},
+      {"a bending model not in the list", Version2With("bending", R"("steel")"), {"«bending»", "«method», «modulus»"}},
+      {"no elastic modulus", Version2With("elasticModulus", std::nullopt), {"нет ключа «elasticModulus»"}},
+      {"E as a number", Version2With("elasticModulus", "210000"), {"«elasticModulus»", "текстом"}},
+      {"E of 0", Version2With("elasticModulus", R"("0")"), {"«elasticModulus»", "от 1 до 10000000 МПа"}},
+      {"E negative", Version2With("elasticModulus", R"("-210000")"), {"«elasticModulus»", "от 1 до 10000000 МПа"}},
+      {"E above its range", Version2With("elasticModulus", R"("1E8")"), {"«elasticModulus»", "от 1 до 10000000 МПа"}},
+      {"E no number", Version2With("elasticModulus", R"("сталь")"), {"«elasticModulus»", "«сталь» — не число"}},
+      {"no accepted diameter", Version2With("acceptedDiameter", std::nullopt), {"нет ключа «acceptedDiameter»"}},
       {"a fractional version", With("version", "1.5"), {"«version»", "целым числом"}},
       // Keys.
       {"no stiffness", Without("stiffness"), {"нет ключа «stiffness»"}},

@@ -73,6 +73,9 @@ constexpr FieldChange kFieldChanges[] = {
     {"method", [](DesignDocument& d) { d.design.method = kPiecewiseLinear; }},
     {"solver", [](DesignDocument& d) { d.design.solver = kSimpleIteration; }},
     {"bearings", [](DesignDocument& d) { d.design.bearings[7] = "221"; }},
+    {"bending", [](DesignDocument& d) { d.design.bending = kModulusBending; }},
+    {"elasticModulus", [](DesignDocument& d) { d.design.elasticModulus = "70000"; }},
+    {"acceptedDiameter", [](DesignDocument& d) { d.design.acceptedDiameter = "105"; }},
     {"result.diameter", [](DesignDocument& d) { d.result->diameter = "90"; }},
     {"result.iterations", [](DesignDocument& d) { d.result->iterations = "38"; }},
 };
@@ -219,7 +222,7 @@ TEST(DesignFile, TheTextHasTheDocumentedLayout) {
   document.design.stiffness = "жёсткость \"100\"";
   const std::string expected = R"({
   "format": "kordmavren-design",
-  "version": 1,
+  "version": 2,
   "stiffness": "жёсткость \"100\"",
   "precision": "0,001",
   "rear": "3",
@@ -244,6 +247,9 @@ TEST(DesignFile, TheTextHasTheDocumentedLayout) {
       "330"
     ]
   },
+  "bending": "method",
+  "elasticModulus": "210000",
+  "acceptedDiameter": "",
   "result": {
     "diameter": "83,7312",
     "iterations": "37"

@@ -240,7 +240,7 @@ TEST_F(InEnglishTest, ADesignFileIsRefusedInOneSentenceWithItsNameAndKey) {
       {with("kordmavren-design", "other"),
        "this is not a KordMavren design (key “format” must be “kordmavren-design”)."},
       {with("\"version\": 1", "\"version\": 7"),
-       "this design is of version 7, but the program opens only designs of version 1."},
+       "this design is of version 7, but the program opens only designs of versions 1–2."},
       {with("\"bore\": \"0\"", "\"bore\": 0"), "the value of key “bore” must be a text in quotes."},
       {with("\"method\": \"lagrange\"", "\"method\": \"cubic\""),
        "the value of key “method” is not in the list; allowed are “lagrange”, “newton”, “linear”."},
@@ -270,15 +270,19 @@ TEST_F(InEnglishTest, TheAnalysisHasNoRussianLeft) {
   ASSERT_EQ(outcome.ending, RunEnding::kCompleted) << outcome.message;
   AnalysisInput input = AnalysisInputOf(design, outcome);
 
-  AnalysisSettings rubber;
+  AnalysisInput rubber = input;
   rubber.elasticModulus = 1;  // its bending does not reach 100 daN/um below 150 mm: a solver's reason
-  const DesignAnalysis analysis = AnalyseDesign(input, rubber);
+  const DesignAnalysis analysis = AnalyseDesign(rubber);
   input.diameter = 250;  // beyond the bore series: the reasons of the missing figures
   const DesignAnalysis beyond = AnalyseDesign(input);
+  AnalysisInput steel = input;
+  steel.bending = kModulusBending;  // the other model's words
+  const DesignAnalysis withModulus = AnalyseDesign(steel);
 
   std::vector<std::string> texts = CurveHeader();
-  texts.push_back(ModulusCheckNote());
-  for (const DesignAnalysis* a : {&analysis, &beyond}) {
+  texts.push_back(WarningDescription());
+  for (const DesignAnalysis* a : {&analysis, &beyond, &withModulus}) {
+    texts.push_back(BendingNote(*a, ','));
     for (const AnalysisRow& row : AnalysisRows(*a, ',')) texts.insert(texts.end(), {row.quantity, row.value, row.unit});
     for (const RecordedAnalysisSection& section : RecordedAnalysis(*a, ',')) {
       texts.insert(texts.end(), {section.title, section.note});

@@ -65,7 +65,10 @@ Cells ExpectedCells(const kord::DesignAnalysis& analysis, AnalysisSection sectio
   if (section == AnalysisSection::kCurve) return kord::CurveRows(analysis, separator);
   Cells cells;
   for (const kord::AnalysisRow& row : kord::AnalysisRows(analysis, separator)) {
-    if (row.section == section) cells.push_back({row.quantity, row.value, row.unit});
+    if (row.section != section) continue;
+    // The page marks a row that is not met in words before its value.
+    const std::string value = row.warning ? std::string(kord::kWarningMarker) + " " + row.value : row.value;
+    cells.push_back({row.quantity, value, row.unit});
   }
   return cells;
 }
@@ -76,6 +79,8 @@ struct WindowDesign {
   const char* eps;
   int rear, front, method, solver;
   const char* bore;
+  int bending = kord::kMethodBending;
+  const char* modulus = "210000";
 };
 
 class AnalysisPageTest : public WindowTest {
@@ -94,6 +99,8 @@ class AnalysisPageTest : public WindowTest {
     f.ComboBox3->setEditText(QString::fromUtf8(d.bore));
     f.RadioGroup1Buttons->button(d.method)->click();
     f.RadioGroup2Buttons->button(d.solver)->click();
+    f.RadioGroup3Buttons->button(d.bending)->click();
+    f.Edit5->setText(QString::fromUtf8(d.modulus));
     SetInputs(f, d.J, d.eps);
     ClickRun();
     EXPECT_FALSE(f.Edit3->text().isEmpty());
@@ -114,6 +121,8 @@ class AnalysisPageTest : public WindowTest {
     design.method = d.method;
     design.solver = d.solver;
     design.bore = now(d.bore);
+    design.bending = d.bending;
+    design.elasticModulus = now(d.modulus);
     design.bearings = kord::ReadBearingFile(folder_.File("KordMavren.con"));
     const kord::DesignOutcome outcome = kord::RunDesign(design, kord::RunOptions{.tabulationFile = std::nullopt});
     EXPECT_EQ(outcome.ending, kord::RunEnding::kCompleted) << outcome.message;
@@ -195,7 +204,7 @@ TEST_F(AnalysisPageTest, PageIsBuiltWhenFirstShown) {
 TEST_F(AnalysisPageTest, BeforeTheFirstRunThePageSaysWhy) {
   AnalysisPage& page = Page();
   ExpectEmptyPage(QStringLiteral("Анализ появится после завершенного расчета."));
-  EXPECT_EQ(page.ModulusField()->text(), QStringLiteral("210000"));
+  EXPECT_EQ(Form().Edit5->text(), QStringLiteral("210000"));
   EXPECT_TRUE(page.AcceptedField()->text().isEmpty());
   EXPECT_TRUE(page.AcceptedField()->placeholderText().isEmpty());
   EXPECT_EQ(page.ExportButton()->text(), QStringLiteral("Экспорт CSV…"));
@@ -222,7 +231,7 @@ TEST_F(AnalysisPageTest, CompletedRunShowsTheCoresRowsForItsDesign) {
     ASSERT_TRUE(analysis.seriesDiameter.Has());
     EXPECT_EQ(page.AcceptedField()->placeholderText().toStdString(),
               kord::FormatNumber(*analysis.seriesDiameter.value));
-    EXPECT_EQ(page.ModulusNote().toStdString(), kord::kModulusCheckNote);
+    EXPECT_EQ(page.ModulusNote().toStdString(), kord::BendingNote(analysis, ','));
     EXPECT_EQ(page.Table(AnalysisSection::kAccepted)->horizontalHeaderItem(1)->text(), QStringLiteral("Значение"));
   }
   // Clear leaves the analysis of the last completed run, as it leaves the report.
@@ -287,8 +296,9 @@ TEST_F(AnalysisPageTest, ChartLeavesAGapWhereThereIsNoStiffness) {
   ExpectPageShows(analysis, ',');
 }
 
-// Typing a setting analyses again at once; the figures follow it, the
-// accepted diameter's marker too.
+// Typing the accepted diameter analyses again at once; the figures follow
+// it, the accepted diameter's marker too. E is the design's, set on
+// «Выбор методов»: the next run analyses with it.
 TEST_F(AnalysisPageTest, TypedSettingsChangeTheFigures) {
   const kord::DesignAnalysis standard = RunAndAnalyse(kStartUp);
   AnalysisPage& page = Page();
@@ -296,37 +306,29 @@ TEST_F(AnalysisPageTest, TypedSettingsChangeTheFigures) {
   const struct {
     const char* what;
     const char* accepted;
-    const char* modulus;
     kord::AnalysisSettings settings;
     AnalysisSection changed;  // a section whose figures now differ from the standard's
   } cases[] = {
-      {"an accepted diameter",
-       "100",
-       "210000",
-       {kord::Extended{100}, kord::kSteelElasticModulus},
-       AnalysisSection::kAccepted},
-      {"a decimal one and another E",
-       "97,5",
-       "70000",
-       {kord::Extended{97.5L}, kord::Extended{70000}},
-       AnalysisSection::kBreakdown},
-      {"the series' size again", "", "70000", {std::nullopt, kord::Extended{70000}}, AnalysisSection::kModulus},
+      {"an accepted diameter", "100", {kord::Extended{100}}, AnalysisSection::kAccepted},
+      {"a decimal one", "97,5", {kord::Extended{97.5L}}, AnalysisSection::kBreakdown},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     page.AcceptedField()->clear();
     QTest::keyClicks(page.AcceptedField(), QString::fromUtf8(c.accepted));
-    page.ModulusField()->clear();
-    QTest::keyClicks(page.ModulusField(), QString::fromUtf8(c.modulus));
     const kord::DesignAnalysis expected = Analyse(kStartUp, c.settings);
     ExpectPageShows(expected, ',');
     EXPECT_NE(TableCells(*page.Table(c.changed)), ExpectedCells(standard, c.changed, ','));
     EXPECT_EQ(ChartOf(page)->AcceptedMarker()->at(0).x(), static_cast<double>(*expected.accepted.value));
-    EXPECT_EQ(Form().Analysis().Analysis()->settings.elasticModulus, c.settings.elasticModulus);
+    EXPECT_TRUE(Form().Edit3->toolTip().isEmpty()) << "stale: but the run never reads the accepted diameter";
   }
 
-  // The settings stay for the next run.
-  ExpectPageShows(RunAndAnalyse(kWithBore, {std::nullopt, kord::Extended{70000}}), ',');
+  // The accepted diameter stays for the next run, whose E is its own.
+  WindowDesign softer = kWithBore;
+  softer.modulus = "70000";
+  const kord::DesignAnalysis withSofter = RunAndAnalyse(softer, {kord::Extended{97.5L}});
+  EXPECT_EQ(withSofter.input.elasticModulus, 70000);
+  ExpectPageShows(withSofter, ',');
 }
 
 // A refused setting shows why as plain text beside its field, in a sentence
@@ -354,24 +356,14 @@ TEST_F(AnalysisPageTest, RefusedSettingShowsItsMessageAndEmptiesTheTables) {
       {"wider than the widest", true, "1000,5", outsideDiameter},
       {"absurd", true, "1E300", outsideDiameter},
       {"beyond the program's numbers", true, "1E5000", outsideDiameter},
-      {"E no number", false, "2.1E5", QStringLiteral("Модуль упругости E «2.1E5» — не число. Пример записи: 210000.")},
-      {"E empty", false, "", QStringLiteral("Модуль упругости E «» — не число. Пример записи: 210000.")},
-      {"E zero", false, "0", outsideModulus},
-      {"E negative", false, "-1", outsideModulus},
-      {"E below 1 MPa", false, "0,5", outsideModulus},
-      {"E just above 1E-4932", false, "1,1E-4932", outsideModulus},
-      {"E above 10^7 MPa", false, "1,5E7", outsideModulus},
-      {"E beyond the program's numbers", false, "1E5000", outsideModulus},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QLineEdit* field = c.accepted ? page.AcceptedField() : page.ModulusField();
+    QLineEdit* field = page.AcceptedField();
     const QString old = field->text();
     field->setText(QString::fromUtf8(c.text));
-    EXPECT_EQ(c.accepted ? page.AcceptedRefusal() : page.ModulusRefusal(), c.message);
-    EXPECT_TRUE((c.accepted ? page.ModulusRefusal() : page.AcceptedRefusal()).isEmpty());
-    const auto* label = page.findChild<QLabel*>(c.accepted ? QStringLiteral("AcceptedDiameterRefusal")
-                                                           : QStringLiteral("ElasticModulusRefusal"));
+    EXPECT_EQ(page.AcceptedRefusal(), c.message);
+    const auto* label = page.findChild<QLabel*>(QStringLiteral("AcceptedDiameterRefusal"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_TRUE(label->isVisible());
@@ -380,8 +372,55 @@ TEST_F(AnalysisPageTest, RefusedSettingShowsItsMessageAndEmptiesTheTables) {
 
     field->setText(old);
     EXPECT_TRUE(page.AcceptedRefusal().isEmpty());
-    EXPECT_TRUE(page.ModulusRefusal().isEmpty());
     ExpectPageShows(analysis, ',');
+  }
+}
+
+// E is refused beside its field on «Выбор методов», as it is typed. Under
+// the method's bending the run does not read it, but its analysis does: the
+// page says why there are no figures. Under the modulus' the run is refused
+// with the same sentence, and nothing of it shows.
+TEST_F(AnalysisPageTest, RefusedModulusShowsItsMessageAndNoFigure) {
+  TMavrenForm& f = Form();
+  const QString outsideModulus = QStringLiteral("Модуль упругости E должен быть от 1 до 10000000 МПа.");
+  const struct {
+    const char* what;
+    const char* text;
+    QString message;
+  } cases[] = {
+      {"no number", "2.1E5", QStringLiteral("Модуль упругости E «2.1E5» — не число. Пример записи: 210000.")},
+      {"empty", "", QStringLiteral("Модуль упругости E «» — не число. Пример записи: 210000.")},
+      {"markup", "<i>7</i>", QStringLiteral("Модуль упругости E «<i>7</i>» — не число. Пример записи: 210000.")},
+      {"zero", "0", outsideModulus},
+      {"negative", "-1", outsideModulus},
+      {"below 1 MPa", "0,5", outsideModulus},
+      {"just above 1E-4932", "1,1E-4932", outsideModulus},
+      {"above 10^7 MPa", "1,5E7", outsideModulus},
+      {"beyond the program's numbers", "1E5000", outsideModulus},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunAndAnalyse(kStartUp);
+    f.Edit5->setText(QString::fromUtf8(c.text));
+    EXPECT_EQ(f.ModulusRefusal->text(), c.message);
+    EXPECT_EQ(f.ModulusRefusal->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(f.ModulusRefusal->isHidden());
+
+    f.RadioGroup3Buttons->button(kord::kMethodBending)->click();
+    ClickRun();
+    EXPECT_FALSE(f.Edit3->text().isEmpty()) << "the method's bending does not read E";
+    ExpectEmptyPage(c.message);
+
+    f.RadioGroup3Buttons->button(kord::kModulusBending)->click();
+    const ErrorBoxSeen seen = RunExpectingErrorBox();
+    EXPECT_EQ(seen.text, c.message);
+    // As with any text refused before the run: nothing changes, and the
+    // result shown is marked as one of other inputs.
+    EXPECT_FALSE(f.Edit3->toolTip().isEmpty());
+
+    f.RadioGroup3Buttons->button(kord::kMethodBending)->click();
+    f.Edit5->setText(QStringLiteral("210000"));
+    EXPECT_TRUE(f.ModulusRefusal->isHidden());
   }
 }
 
@@ -429,7 +468,7 @@ TEST_F(AnalysisPageTest, NumbersFollowTheDecimalSeparator) {
   ASSERT_EQ(kord::DecimalSeparator, '.');
   EXPECT_FALSE(page.AcceptedRefusal().isEmpty()) << "97,5 is no number with a point";
   page.AcceptedField()->setText(QStringLiteral("97.5"));
-  ExpectPageShows(Analyse(kStartUp, {kord::Extended{97.5L}, kord::kSteelElasticModulus}), '.');
+  ExpectPageShows(Analyse(kStartUp, {kord::Extended{97.5L}}), '.');
   EXPECT_TRUE(page.HeadingText().endsWith(QStringLiteral("Eps = 0.001.")));
   EXPECT_EQ(ChartOf(page)->chart()->locale().decimalPoint(), QStringLiteral("."));
 }
@@ -532,11 +571,9 @@ TEST_F(AnalysisPageTest, ExportWritesTheCoresCsvText) {
   // With settings typed on the page, by its button, over the old file.
   AnalysisPage& page = Page();
   page.AcceptedField()->setText(QStringLiteral("110"));
-  page.ModulusField()->setText(QStringLiteral("70000"));
   QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
   Settle();
-  EXPECT_EQ(kord::testing::ReadBytes(path),
-            kord::AnalysisCsvText(Analyse(kStartUp, {kord::Extended{110}, kord::Extended{70000}})));
+  EXPECT_EQ(kord::testing::ReadBytes(path), kord::AnalysisCsvText(Analyse(kStartUp, {kord::Extended{110}})));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), {}), 3) << "a temporary file was left";
 
   // Cancelled, nothing is written.

@@ -241,12 +241,12 @@ TEST_F(CalculationRecordTest, TheAnalysisIsRecordedWithThePagesSettings) {
     }
     EXPECT_EQ(recorded, expected);
     ASSERT_EQ(r.analysis.size(), 5u);
-    EXPECT_EQ(r.analysis[2].note, kord::kModulusCheckNote);
+    EXPECT_EQ(r.analysis[2].note, kord::BendingNote(analysis, c.separator));
     for (std::size_t i : {0u, 1u, 3u, 4u}) EXPECT_TRUE(r.analysis[i].note.empty());
     EXPECT_TRUE(r.analysisReason.empty());
   }
 
-  f.AnalysisView()->ModulusField()->setText(QStringLiteral("0"));
+  f.Edit5->setText(QStringLiteral("0"));  // E, which the method's bending leaves to the analysis
   ClickRun();
   ASSERT_TRUE(f.LastCalculation().has_value());
   EXPECT_TRUE(f.LastCalculation()->analysis.empty());

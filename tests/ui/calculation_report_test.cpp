@@ -312,7 +312,7 @@ TEST_F(CalculationReportTest, SavedPdfHoldsEveryInputAndTheResult) {
             << row.quantity << ": " << row.value;
       }
     }
-    EXPECT_TRUE(drawn.contains(QString::fromUtf8(kord::kModulusCheckNote).remove(QLatin1Char(' '))));
+    EXPECT_TRUE(drawn.contains(QString::fromStdString(f.LastCalculation()->analysis[2].note).remove(QLatin1Char(' '))));
 
     // The chart is lines and text: no picture is embedded anywhere.
     const QString images = QString::fromUtf8(

@@ -124,7 +124,10 @@ TEST_F(DesignFileTest, ADesignSavedAndOpenedAgainCalculatesTheSame) {
   QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
   Settle();
   EXPECT_EQ(asked_.back().first, DesignFileQuestion::kOpen);
-  EXPECT_EQ(f.Edit3->text(), QString());  // a result belongs to a run, not to the file
+  // The file's result is its inputs' result: it shows with them, nothing is calculated.
+  EXPECT_EQ(f.Edit3->text(), diameter);
+  EXPECT_EQ(f.Edit4->text(), iterations);
+  EXPECT_FALSE(std::filesystem::exists(OutputPath()));
   EXPECT_EQ(GridCell(f.StringGrid2, 2, 1), QStringLiteral("120"));
   EXPECT_EQ(f.Label12->text(), QStringLiteral("Данные изменены и не сохранены в файле."));
   EXPECT_FALSE(Marked());
@@ -383,7 +386,7 @@ TEST_F(DesignFileTest, AFileThatCannotBeOpenedChangesNothing) {
   TMavrenForm& f = Form();
   const std::string good = kord::DesignFileText({kord::Design{}, std::nullopt});
   std::string newer = good;
-  newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
+  newer.replace(newer.find("\"version\": 2"), 12, "\"version\": 3");
   const struct {
     const char* name;
     std::function<void(const std::string& path)> make;
@@ -546,8 +549,9 @@ TEST_F(DesignFileTest, NoOtherDesignWhileARunGoesOn) {
   for (QAction* command : {f.NewAct, f.OpenAct, f.miRecent->menuAction()}) EXPECT_TRUE(command->isEnabled());
 }
 
-// The command line's file opens without a question; the result of an
-// earlier run is no part of what opens.
+// The command line's file opens without a question, with the result it
+// keeps and that result's analysis, and no file written; a change of an
+// input makes that result stale, as a run's.
 TEST_F(DesignFileTest, TheCommandLinesFileOpensAtOnce) {
   kord::DesignDocument document;
   document.design.stiffness = "120";
@@ -560,9 +564,29 @@ TEST_F(DesignFileTest, TheCommandLinesFileOpensAtOnce) {
   Settle();
   EXPECT_EQ(Form().Edit1->text(), QStringLiteral("120"));
   EXPECT_TRUE(Form().RadioGroup2Item1->isChecked());
-  EXPECT_EQ(Form().Edit3->text(), QString());
+  EXPECT_EQ(Form().Edit3->text(), QStringLiteral("99"));
+  EXPECT_EQ(Form().Edit4->text(), QStringLiteral("9"));
+  EXPECT_TRUE(Form().Edit3->toolTip().isEmpty());
   EXPECT_EQ(ShownTitle(), QStringLiteral("cli.kordmavren — ") + kProgramTitle);
   EXPECT_FALSE(Marked());
+  EXPECT_FALSE(std::filesystem::exists(OutputPath()));
+
+  const AnalysisState& analysis = Form().Analysis();
+  ASSERT_TRUE(analysis.Analysis().has_value()) << analysis.Heading().toStdString();
+  EXPECT_EQ(analysis.Heading(),
+            QStringLiteral("Анализ результата, сохраненного в проекте: J = 120 даН/мкм, Eps = 0,001."));
+  EXPECT_EQ(analysis.Analysis()->input.diameter, 99);
+  EXPECT_EQ(analysis.Analysis()->input.J, 120);
+
+  // Saved again, the result stays in the file.
+  QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+  Settle();
+  const kord::DesignDocument saved = kord::ReadDesignFile(folder_.File("cli.kordmavren"));
+  ASSERT_TRUE(saved.result.has_value());
+  EXPECT_EQ(saved.result->diameter, "99");
+
+  Form().Edit1->setText(QStringLiteral("130"));
+  EXPECT_FALSE(Form().Edit3->toolTip().isEmpty()) << "the result is of other inputs now";
 }
 
 }  // namespace

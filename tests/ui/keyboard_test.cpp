@@ -98,7 +98,7 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
          ASSERT_EQ(f.StringGrid1->item(1, 1)->text(), QStringLiteral("7"));
        },
        {f.StringGrid1, f.StringGrid2, f.StringGrid3, f.SaveDataBtn, f.RevertDataBtn}},
-      {"methods page", f.TabSheet3, [] {}, {f.RadioGroup1Item0, f.RadioGroup2Item0}},
+      {"methods page", f.TabSheet3, [] {}, {f.RadioGroup1Item0, f.RadioGroup2Item0, f.RadioGroup3Item0, f.Edit5}},
       {"methods page, other methods chosen with the arrows",
        f.TabSheet3,
        [&] {
@@ -108,7 +108,7 @@ TEST_F(KeyboardTest, TabVisitsEachPageInItsOrderBothWays) {
          Press(Qt::Key_Down);
          ASSERT_TRUE(f.RadioGroup1Item2->isChecked() && f.RadioGroup2Item1->isChecked());
        },
-       {f.RadioGroup1Item2, f.RadioGroup2Item1}},
+       {f.RadioGroup1Item2, f.RadioGroup2Item1, f.RadioGroup3Item0, f.Edit5}},
       // Without a curve nothing on the chart page takes input: Tab stays on
       // the page tabs.
       {"chart page", f.TabSheet4, [] {}, {}},

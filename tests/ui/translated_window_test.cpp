@@ -201,8 +201,8 @@ TEST_F(EnglishWindowTest, TheWindowsOwnBoxesAreInEnglish) {
   EXPECT_TRUE(cyrillic.isEmpty()) << Listed(cyrillic);
 }
 
-// «Анализ» refuses a setting in English, naming the field and saying why,
-// also before any run.
+// «Анализ» and E on «Выбор методов» refuse a setting in English, naming
+// the field and saying why, also before any run.
 TEST_F(EnglishWindowTest, TheAnalysisRefusesASettingInEnglish) {
   TMavrenForm& f = Form();
   f.PageControl1->setCurrentWidget(f.TabSheet6);
@@ -222,10 +222,10 @@ TEST_F(EnglishWindowTest, TheAnalysisRefusesASettingInEnglish) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    QLineEdit* field = c.accepted ? page->AcceptedField() : page->ModulusField();
+    QLineEdit* field = c.accepted ? page->AcceptedField() : f.Edit5;
     const QString old = field->text();
     field->setText(QString::fromUtf8(c.text));
-    EXPECT_EQ(c.accepted ? page->AcceptedRefusal() : page->ModulusRefusal(), c.message);
+    EXPECT_EQ(c.accepted ? page->AcceptedRefusal() : f.ModulusRefusal->text(), c.message);
     field->setText(old);
   }
 }
