@@ -27,7 +27,7 @@ struct Design {
   // Per-bearing stiffness of types 1 to 3 at 50, 100 and 150 mm, as the
   // data file's lines are numbered (bearing_file.h).
   BearingFileLines bearings;
-  int bending = kMethodBending;        // a BendingModel
+  int bending = kMethodBending;           // a BendingModel
   std::string elasticModulus = "210000";  // E, MPa: steel's
   // The diameter the engineer accepted for the spindle, mm, as typed on
   // «Анализ»; empty: the bore series' size next to the one found.

@@ -56,8 +56,14 @@ inline constexpr DesignField kDesignFields[] = {
     {&Design::solver, "solver", "--solver", "S", "метод решения", "solver", kSolverWords},
     {&Design::bearings, "bearings", nullptr, nullptr, nullptr, nullptr, {}},
     {&Design::bending, "bending", "--bending", "B", "модель изгиба шпинделя", "bending", kBendingWords, 2},
-    {&Design::elasticModulus, "elasticModulus", "--elastic-modulus", "E", "модуль упругости E, МПа", "elasticModulus",
-     {}, 2},
+    {&Design::elasticModulus,
+     "elasticModulus",
+     "--elastic-modulus",
+     "E",
+     "модуль упругости E, МПа",
+     "elasticModulus",
+     {},
+     2},
     // Typed on «Анализ»; the command line's --accepted-diameter is an
     // option of the analysis, and the results do not repeat it.
     {&Design::acceptedDiameter, "acceptedDiameter", nullptr, nullptr, nullptr, nullptr, {}, 2},

@@ -37,8 +37,9 @@ void Run(const Design& design, const CalcSelections& selections, RunProgress& pr
 }  // namespace
 
 RunSelectionsSeen SelectionsSeen(const CalcSelections& selections) {
-  return {selections.RearArrangementIndex(), selections.FrontArrangementIndex(), selections.InterpolationMethodIndex(),
-          selections.BoreText(),           selections.BendingModelIndex(),     selections.ElasticModulusText()};
+  return {selections.RearArrangementIndex(),     selections.FrontArrangementIndex(),
+          selections.InterpolationMethodIndex(), selections.BoreText(),
+          selections.BendingModelIndex(),        selections.ElasticModulusText()};
 }
 
 DesignOutcome RunDesign(const Design& design, const CalcSelections& selections, RunProgress& progress,

@@ -32,7 +32,8 @@ bool RunInputs::Read(const std::string& stiffness, const CalcSelections& selecti
   if (outcome.J == 0 || outcome.Eps == 0) return false;  // kNothingToDo
   // Under the modulus' bending a refused E ends the run before it starts,
   // with the sentence that names it, rather than at its first evaluation.
-  if (selections.BendingModelIndex() == kModulusBending) static_cast<void>(ElasticModulusOf(selections.ElasticModulusText()));
+  if (selections.BendingModelIndex() == kModulusBending)
+    static_cast<void>(ElasticModulusOf(selections.ElasticModulusText()));
 
   outcome.started = true;
   outcome.selectionsAtStart = SelectionsSeen(selections);

@@ -21,8 +21,9 @@ std::optional<std::string> ElasticModulusRefusal(const std::string& text) {
     // A number written right but beyond the extended range is outside the
     // range below, and is refused as such, not as no number.
     if (!IsBeyondRange(text, DecimalSeparator)) {
-      return TranslatedText(kContext, KORD_TEXT("kord::bending", "Модуль упругости E «%1» — не число. Пример записи: %2."),
-                            text, FormatNumber(kSteelElasticModulus));
+      return TranslatedText(kContext,
+                            KORD_TEXT("kord::bending", "Модуль упругости E «%1» — не число. Пример записи: %2."), text,
+                            FormatNumber(kSteelElasticModulus));
     }
   }
   if (value && *value >= kLeastElasticModulus && *value <= kGreatestElasticModulus) return std::nullopt;

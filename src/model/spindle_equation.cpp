@@ -44,9 +44,13 @@ std::optional<Extended> ModulusInForce(const CalcSelections& selections) {
 SelectionsRead ReadSelections(const CalcSelections& selections) {
   const Arrangement front = SupportArrangement(Support::Front, selections.FrontArrangementIndex());
   const Arrangement rear = SupportArrangement(Support::Rear, selections.RearArrangementIndex());
-  return {&BearingType(front.bearingType),       front.count,
-          &BearingType(rear.bearingType),        rear.count,
-          selections.InterpolationMethodIndex(), BoreDiameter(selections), ModulusInForce(selections)};
+  return {&BearingType(front.bearingType),
+          front.count,
+          &BearingType(rear.bearingType),
+          rear.count,
+          selections.InterpolationMethodIndex(),
+          BoreDiameter(selections),
+          ModulusInForce(selections)};
 }
 
 template <typename Num>

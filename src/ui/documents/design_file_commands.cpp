@@ -1,7 +1,5 @@
 #include "ui/documents/design_file_commands.h"
 
-#include "model/bending_model.h"
-
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -13,6 +11,7 @@
 #include <QWidget>
 
 #include "io/bearing_file.h"
+#include "model/bending_model.h"
 #include "ui/common/changed_file_question.h"
 #include "ui/common/error_box.h"
 #include "ui/common/file_error_reason.h"

@@ -11,11 +11,11 @@
 #include <iostream>
 #include <utility>
 
+#include "calculation/design_number_text.h"
 #include "calculation/record_of_run.h"
 #include "calculation/run_design.h"
 #include "io/bearing_file.h"
 #include "io/io_error.h"
-#include "calculation/design_number_text.h"
 #include "model/bending_model.h"
 #include "model/solvers.h"
 #include "number/number_text.h"
@@ -134,7 +134,9 @@ void TMavrenForm::CompleteForm() {
   // «Анализ» is built when first shown: its state keeps the accepted diameter.
   designControls_.Bind(DesignControls::Binding{
       [this](kord::Design& design) { design.acceptedDiameter = analysis_->AcceptedText().toStdString(); },
-      [this](const kord::Design& design) { analysis_->SetAcceptedText(QString::fromStdString(design.acceptedDiameter)); },
+      [this](const kord::Design& design) {
+        analysis_->SetAcceptedText(QString::fromStdString(design.acceptedDiameter));
+      },
       [this](QObject* context, std::function<void()> changed) {
         connect(analysis_, &AnalysisState::AcceptedTextChanged, context, std::move(changed));
       }});

@@ -57,8 +57,9 @@ void AnalysisState::Analyse() {
 
 QString AnalysisState::Heading() const {
   if (!input_) return noneText_;
-  return (saved_ ? ui_texts::kAnalysisSavedHeader : ui_texts::kAnalysisHeader).arg(QString::fromStdString(kord::FormatNumber(input_->J)),
-                                       QString::fromStdString(kord::FormatNumber(input_->Eps)));
+  return (saved_ ? ui_texts::kAnalysisSavedHeader : ui_texts::kAnalysisHeader)
+      .arg(QString::fromStdString(kord::FormatNumber(input_->J)),
+           QString::fromStdString(kord::FormatNumber(input_->Eps)));
 }
 
 QString AnalysisState::AcceptedPlaceholder() const {

@@ -2,8 +2,8 @@
 // What the «Анализ» page shows, kept by the window whether the page exists
 // or not: the last completed run's analysis input (with the bending model
 // and the elastic modulus it ran with), the accepted diameter as typed, and
-// the analysis they give, or the line that says why there is none. The page is built on first sight from it; the report and «Экспорт
-// CSV…» read it too. Changed() follows every change.
+// the analysis they give, or the line that says why there is none. The page is built on first sight from it; the report
+// and «Экспорт CSV…» read it too. Changed() follows every change.
 
 #include <QObject>
 #include <QString>
