@@ -1,10 +1,10 @@
 #include "cli/analysis_options.h"
 
 #include "analysis/setting_refusal.h"
-#include "model/bending_model.h"
 #include "cli/cli_texts.h"
 #include "cli/number_option.h"
 #include "cli/usage_error.h"
+#include "model/bending_model.h"
 #include "number/errors.h"
 #include "number/number_text.h"
 
@@ -49,7 +49,8 @@ kord::AnalysisSettings AnalysisSettingsOf(const Options& options, const kord::De
   const std::string text = options.acceptedDiameter.value_or(design.acceptedDiameter);
   if (!text.empty()) {
     if (const auto why = kord::AcceptedDiameterRefusal(text, BoreOf(design))) {
-      throw UsageError(cli_texts::ValueRefused(options.acceptedDiameter ? "--accepted-diameter" : "acceptedDiameter", *why));
+      throw UsageError(
+          cli_texts::ValueRefused(options.acceptedDiameter ? "--accepted-diameter" : "acceptedDiameter", *why));
     }
     settings.acceptedDiameter = kord::ParseNumber(text);
   }

@@ -81,9 +81,11 @@ void ExpectText(const std::string& out, const Reference& reference, char separat
     std::vector<std::string> expected = {SectionTitle(section, analysis, separator)};
     for (const AnalysisRow& row : rows) {
       if (row.section != section) continue;
-      expected.push_back(row.quantity + ": " + row.value + (row.isNumber && !row.unit.empty() ? " " + row.unit : ""));
+      const std::string marker = row.warning ? std::string(kWarningMarker) + " " : "";
+      expected.push_back(row.quantity + ": " + marker + row.value +
+                         (row.isNumber && !row.unit.empty() ? " " + row.unit : ""));
     }
-    if (section == AnalysisSection::kModulus) expected.push_back(kModulusCheckNote);
+    if (section == AnalysisSection::kModulus) expected.push_back(BendingNote(analysis, separator));
     EXPECT_EQ(Split(blocks[i], "\n"), expected);
   }
 
@@ -140,8 +142,9 @@ void ExpectJson(const std::string& out, const Reference& reference) {
   ASSERT_NO_THROW(object = nlohmann::ordered_json::parse(out)) << out;
   std::vector<std::string> keys;
   for (const auto& [key, value] : object.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"stiffness", "precision", "rear", "front", "bore", "method", "solver",
-                                            "diameter", "iterations", "error", "analysis", "curve"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"stiffness", "precision", "rear", "front", "bore", "method", "solver", "bending",
+                                      "elasticModulus", "diameter", "iterations", "error", "analysis", "curve"}));
   EXPECT_EQ(object["iterations"], reference.outcome.iterations);
   EXPECT_TRUE(object["error"].is_null());
 
@@ -159,7 +162,14 @@ void ExpectJson(const std::string& out, const Reference& reference) {
       EXPECT_EQ(row["quantity"], expected.quantity);
       EXPECT_EQ(row["unit"], expected.unit);
       EXPECT_EQ(row["value"].is_number(), expected.isNumber) << expected.quantity;
-      EXPECT_EQ(row["reason"], expected.isNumber ? nlohmann::ordered_json() : nlohmann::ordered_json(expected.value));
+      // A verdict is no reason: its words are in "met".
+      const bool reason = !expected.isNumber && !expected.met;
+      EXPECT_EQ(row["reason"], reason ? nlohmann::ordered_json(expected.value) : nlohmann::ordered_json());
+      EXPECT_EQ(row.contains("met"), expected.met.has_value()) << expected.quantity;
+      if (expected.met) {
+        EXPECT_EQ(row["met"], *expected.met);
+      }
+      EXPECT_EQ(row["warning"], expected.warning) << expected.quantity;
       values.push_back(expected.isNumber ? expected.value : "null");
     }
   }
@@ -194,7 +204,7 @@ struct AnalysisCase {
 
 bool HasMissing(const DesignAnalysis& analysis) {
   for (const AnalysisRow& row : AnalysisRows(analysis, '.')) {
-    if (!row.isNumber) return true;
+    if (!row.isNumber && !row.met) return true;  // a verdict has words, not a number
   }
   for (const std::vector<std::string>& row : CurveRows(analysis, '.')) {
     if (row[1].empty() || row[2].empty()) return true;
@@ -208,8 +218,10 @@ std::vector<AnalysisCase> Cases() {
   bored.method = kNewton;
   bored.rear = 1;
   bored.front = 2;
+  bored.elasticModulus = "2E5";
   Design iterated = ShippedDesign("70", "0.001");
   iterated.solver = kSimpleIteration;
+  iterated.elasticModulus = "1E7";
   return {
       // The start-up design; steel's bending does not reach J below 150 mm.
       {{"--stiffness", "100", "--precision", "1E-6"}, ShippedDesign("100", "1E-6"), {}, true},
@@ -217,11 +229,11 @@ std::vector<AnalysisCase> Cases() {
       {{"--stiffness", "100", "--precision", "0.01", "--bore", "60", "--method", "newton", "--rear", "2", "--front",
         "2,2", "--accepted-diameter", "95.5", "--elastic-modulus", "2E5"},
        bored,
-       {95.5L, 200000},
+       {95.5L},
        true},
       {{"--stiffness", "70", "--precision", "0.001", "--solver", "iteration", "--elastic-modulus", "1E7"},
        iterated,
-       {std::nullopt, 1e7L},
+       {},
        false},
   };
 }
@@ -254,18 +266,20 @@ TEST(CalcAnalysis, TheCommaLocaleShowsItsCommaInTheTextOnly) {
   const DataFolder folder;
   Design design = ShippedDesign("100,5", "0,0001");
   design.bore = "20,5";
+  design.elasticModulus = "2,1E5";
   const auto run = [&](const std::string& format) {
     return RunCalc({.arguments = {"--stiffness", "100.5", "--precision", "0,0001", "--bore", "20.5", "--analysis",
                                   "--accepted-diameter", "95,5", "--elastic-modulus", "2.1E5", "--format", format},
                     .folder = folder.Path(),
                     .settings = *settings});
   };
-  const AnalysisSettings typed{95.5L, 210000};
+  const AnalysisSettings typed{95.5L};
   const CalcOutcome text = run("text");
   EXPECT_EQ(text.status, 0) << text.err;
   ExpectText(text.out, ReferenceAnalysis(design, typed, ','), ',');
   Design withPoints = ShippedDesign("100.5", "0.0001");
   withPoints.bore = "20.5";
+  withPoints.elasticModulus = "2.1E5";
   const Reference pointed = ReferenceAnalysis(withPoints, typed, '.');
   ExpectCsv(run("csv").out, pointed);
   ExpectJson(run("json").out, pointed);
