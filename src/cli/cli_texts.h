@@ -20,6 +20,12 @@ inline constexpr const char* kSeeHelp = "Список параметров: --he
 inline constexpr const char* kDiameterCaption = "Расчитанный диаметр (мм)";
 inline constexpr const char* kIterationsCaption = "Количество итераций";
 
+// Under the modulus' bending a result says which E it was found with; the
+// method's bending is the window's start, and its results say nothing of it.
+inline std::string ModulusBending(const std::string& modulus) {
+  return "Изгиб шпинделя: по модулю упругости E = " + modulus + " МПа";
+}
+
 // One line of a sweep.
 inline std::string SweepFound(const std::string& J, const std::string& D, const std::string& iterations) {
   return "J = " + J + " даН/мкм: D = " + D + " мм, итераций " + iterations;
