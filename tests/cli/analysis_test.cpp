@@ -15,6 +15,7 @@
 #include "calc_process.h"
 #include "comma_locale.h"
 #include "csv_records.h"
+#include "model/bending_model.h"
 #include "model/solvers.h"
 #include "number/number_text.h"
 #include "reference_run.h"
@@ -64,12 +65,19 @@ std::string Trimmed(const std::string& text) {
   return end == std::string::npos ? "" : text.substr(0, end + 1);
 }
 
-// The text format: the result, a blank line, blocks of a title and lines
-// "quantity: value unit" (a reason has no unit), the note closing section
-// 3, and the curve's table read by its header's columns.
+// The text format: the result (with the modulus' bending, its line), a
+// blank line, blocks of a title and lines "quantity: value unit" (a reason
+// has no unit), the note closing section 3, and the curve's table read by
+// its header's columns.
 void ExpectText(const std::string& out, const Reference& reference, char separator) {
-  const std::string result = "Расчитанный диаметр (мм): " + reference.outcome.diameterText +
-                             "\nКоличество итераций: " + reference.outcome.iterationsText + "\n\n";
+  std::string result = "Расчитанный диаметр (мм): " + reference.outcome.diameterText +
+                       "\nКоличество итераций: " + reference.outcome.iterationsText + "\n";
+  if (reference.analysis.input.bending == kModulusBending) {
+    result +=
+        "Изгиб шпинделя: по модулю упругости E = " + FormatNumber(reference.analysis.input.elasticModulus, separator) +
+        " МПа\n";
+  }
+  result += "\n";
   ASSERT_TRUE(out.starts_with(result)) << out;
   ASSERT_TRUE(out.ends_with("\n"));
   const DesignAnalysis& analysis = reference.analysis;
@@ -222,6 +230,9 @@ std::vector<AnalysisCase> Cases() {
   Design iterated = ShippedDesign("70", "0.001");
   iterated.solver = kSimpleIteration;
   iterated.elasticModulus = "1E7";
+  Design bent = ShippedDesign("60", "1E-4");
+  bent.bending = kModulusBending;
+  bent.elasticModulus = "2.05E5";
   return {
       // The start-up design; steel's bending does not reach J below 150 mm.
       {{"--stiffness", "100", "--precision", "1E-6"}, ShippedDesign("100", "1E-6"), {}, true},
@@ -233,6 +244,11 @@ std::vector<AnalysisCase> Cases() {
        true},
       {{"--stiffness", "70", "--precision", "0.001", "--solver", "iteration", "--elastic-modulus", "1E7"},
        iterated,
+       {},
+       false},
+      // The modulus' bending in force: no verdict, its own note.
+      {{"--stiffness", "60", "--precision", "1E-4", "--bending", "modulus", "--elastic-modulus", "2.05E5"},
+       bent,
        {},
        false},
   };
