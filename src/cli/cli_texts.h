@@ -87,6 +87,10 @@ inline std::string OnlyWithAnalysis(const std::string& option) {
 inline std::string ValueRefused(const std::string& option, const std::string& message) {
   return option + ": " + kord::WithFullStop(message);
 }
+// The same of a value the design file keeps, named by its key.
+inline std::string DesignValueRefused(const std::string& key, const std::string& message) {
+  return "значение ключа «" + key + "» из проекта не принято: " + kord::WithFullStop(message);
+}
 inline constexpr const char* kNoStiffnessGiven =
     "не задана жесткость: нужен --stiffness или --sweep-stiffness, или проект с жесткостью.";
 inline constexpr const char* kNoPrecisionGiven = "не задана точность: нужен --precision или проект с точностью.";

@@ -13,6 +13,7 @@
 #include "analysis/analysis_rows.h"
 #include "analysis/design_analysis.h"
 #include "calc_process.h"
+#include "calculation/design_file.h"
 #include "comma_locale.h"
 #include "csv_records.h"
 #include "model/bending_model.h"
@@ -299,6 +300,58 @@ TEST(CalcAnalysis, TheCommaLocaleShowsItsCommaInTheTextOnly) {
   const Reference pointed = ReferenceAnalysis(withPoints, typed, '.');
   ExpectCsv(run("csv").out, pointed);
   ExpectJson(run("json").out, pointed);
+}
+
+// The accepted diameter the design file keeps, as typed on «Анализ», is
+// the analysis' unless --accepted-diameter replaces it; one the analysis
+// cannot take is refused naming the file's key, and only when there is an
+// analysis to make.
+TEST(CalcAnalysis, TheDesignFilesAcceptedDiameter) {
+  const DataFolder folder;
+  const Design design = ShippedDesign("100", "0.001");
+  const auto save = [&](const std::string& name, const std::string& accepted) {
+    DesignDocument document;
+    document.design = design;
+    document.design.acceptedDiameter = accepted;
+    WriteDesignFile(folder.File(name), document);
+    return name;
+  };
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<Extended> accepted;  // the analysis'; none: refused
+    std::string message;
+  } cases[] = {
+      {{save("kept.kordmavren", "95"), "--analysis"}, 95, ""},
+      {{save("comma.kordmavren", "95,5"), "--analysis"}, 95.5L, ""},
+      {{"kept.kordmavren", "--analysis", "--accepted-diameter", "100"}, 100, ""},
+      {{save("none.kordmavren", ""), "--analysis"}, std::nullopt, ""},
+      {{save("word.kordmavren", "abc"), "--analysis"},
+       std::nullopt,
+       "значение ключа «acceptedDiameter» из проекта не принято: Принятый диаметр «abc» — не число. Пример записи: "
+       "97.5."},
+      {{save("thin.kordmavren", "10"), "--analysis", "--bore", "20"},
+       std::nullopt,
+       "значение ключа «acceptedDiameter» из проекта не принято: Принятый диаметр должен быть больше диаметра "
+       "отверстия (20 мм) и не больше 1000 мм."},
+      // The option replaces a value the file keeps wrong.
+      {{"word.kordmavren", "--analysis", "--accepted-diameter", "95"}, 95, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    const CalcOutcome outcome = RunCalcIn(folder.Path(), c.arguments);
+    if (!c.message.empty()) {
+      EXPECT_EQ(outcome.status, 2);
+      EXPECT_EQ(outcome.err, UsageError(c.message));
+      EXPECT_EQ(outcome.out, "");
+      continue;
+    }
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    ExpectText(outcome.out, ReferenceAnalysis(design, {c.accepted}, '.'), '.');
+  }
+  // Without an analysis the accepted diameter is not read.
+  const CalcOutcome plain = RunCalcIn(folder.Path(), {"word.kordmavren"});
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out, RunCalcIn(folder.Path(), {"none.kordmavren"}).out);
 }
 
 // A run that ends without a diameter writes what it writes without
