@@ -1,6 +1,7 @@
 #include "cli/analysis_options.h"
 
 #include "analysis/setting_refusal.h"
+#include "calculation/design_fields.h"
 #include "cli/cli_texts.h"
 #include "cli/number_option.h"
 #include "cli/usage_error.h"
@@ -49,8 +50,9 @@ kord::AnalysisSettings AnalysisSettingsOf(const Options& options, const kord::De
   const std::string text = options.acceptedDiameter.value_or(design.acceptedDiameter);
   if (!text.empty()) {
     if (const auto why = kord::AcceptedDiameterRefusal(text, BoreOf(design))) {
-      throw UsageError(
-          cli_texts::ValueRefused(options.acceptedDiameter ? "--accepted-diameter" : "acceptedDiameter", *why));
+      throw UsageError(options.acceptedDiameter
+                           ? cli_texts::ValueRefused("--accepted-diameter", *why)
+                           : cli_texts::DesignValueRefused(kord::FieldOf(&kord::Design::acceptedDiameter).key, *why));
     }
     settings.acceptedDiameter = kord::ParseNumber(text);
   }

@@ -1,8 +1,8 @@
 #pragma once
-// The analysis' own options, --accepted-diameter and --elastic-modulus:
-// a text that is no number is refused as by every number option, a number
-// the analysis does not take with the analysis' own reason; and the
-// settings they make for a design.
+// The options with a range of their own, the analysis' --accepted-diameter
+// and the design's --elastic-modulus: a text that is no number is refused
+// as by every number option, a number out of range with the setting's own
+// reason; and the analysis' settings for a design.
 
 #include <string>
 
@@ -18,9 +18,10 @@ namespace cli {
 std::string AcceptedDiameterOption(const std::string& option, const std::string& typed);
 std::string ElasticModulusOption(const std::string& option, const std::string& typed);
 
-// The analysis' settings for `design`, where the accepted diameter is
-// checked against its range, which the design's bore bounds. Raises
-// UsageError.
+// The analysis' settings for `design`, where the accepted diameter (the
+// option's, else the design file's) is checked against its range, which
+// the design's bore bounds. Raises UsageError naming the option or the
+// file's key.
 kord::AnalysisSettings AnalysisSettingsOf(const Options& options, const kord::Design& design);
 
 }  // namespace cli

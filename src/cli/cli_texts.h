@@ -20,6 +20,12 @@ inline constexpr const char* kSeeHelp = "Список параметров: --he
 inline constexpr const char* kDiameterCaption = "Расчитанный диаметр (мм)";
 inline constexpr const char* kIterationsCaption = "Количество итераций";
 
+// Under the modulus' bending a result says which E it was found with; the
+// method's bending is the window's start, and its results say nothing of it.
+inline std::string ModulusBending(const std::string& modulus) {
+  return "Изгиб шпинделя: по модулю упругости E = " + modulus + " МПа";
+}
+
 // One line of a sweep.
 inline std::string SweepFound(const std::string& J, const std::string& D, const std::string& iterations) {
   return "J = " + J + " даН/мкм: D = " + D + " мм, итераций " + iterations;
@@ -81,6 +87,10 @@ inline std::string OnlyWithAnalysis(const std::string& option) {
 inline std::string ValueRefused(const std::string& option, const std::string& message) {
   return option + ": " + kord::WithFullStop(message);
 }
+// The same of a value the design file keeps, named by its key.
+inline std::string DesignValueRefused(const std::string& key, const std::string& message) {
+  return "значение ключа «" + key + "» из проекта не принято: " + kord::WithFullStop(message);
+}
 inline constexpr const char* kNoStiffnessGiven =
     "не задана жесткость: нужен --stiffness или --sweep-stiffness, или проект с жесткостью.";
 inline constexpr const char* kNoPrecisionGiven = "не задана точность: нужен --precision или проект с точностью.";
@@ -114,14 +124,30 @@ inline constexpr const char* kHelpBeforeInputs = R"(Использование: 
 сообщениями. Исходные данные берутся из проекта, сохраненного окном, и из
 параметров; параметр заменяет значение проекта. Без проекта действует выбор
 окна при запуске: задняя опора 3, передняя 3, отверстие 0, Лагранж,
-половинное деление.
+половинное деление, изгиб по методике, E = {E} МПа.
 
 Исходные данные:
+)";
+// Under the table's line of --elastic-modulus: its range and default, and
+// who reads it.
+inline constexpr const char* kHelpElasticModulus =
+    R"(                       от {Emin} до {Emax}, по умолчанию {E} (сталь); его
+                       читают модель изгиба modulus и анализ
 )";
 inline constexpr const char* kHelpAfterInputs =
     R"(  --data FILE          данные подшипников (по умолчанию KordMavren.con в текущей
                        папке; проект приносит свои, --data их заменяет)
 Числа пишутся с десятичным разделителем языковых настроек или с точкой.
+
+Модель изгиба шпинделя (--bending):
+  method               по методике (по умолчанию): слагаемое a²(a+l)/(60000·I)
+                       равно изгибу консоли лишь при E = 2·10⁸ МПа, что в 950
+                       раз больше, чем у стали, — изгиб практически не
+                       учитывается, диаметр определяют подшипники; для
+                       сравнения с таблицами методики
+  modulus              по модулю упругости E: консоль 1000·a²(a+l)/(3·E′·I),
+                       E′ = E/10 даН/мм², по умолчанию стальная; для расчета
+                       настоящего стального шпинделя
 
 Что рассчитать:
   (по умолчанию)       один расчет
@@ -134,23 +160,21 @@ inline constexpr const char* kHelpAfterInputs =
                        файлы не пишутся); FILE не может быть стандартным
                        потоком программы или файлом исходных данных
   --analysis           после результата — анализ расчета: принятый диаметр,
-                       податливость по частям, изгиб по модулю упругости,
-                       оптимальный пролет, подшипники на 10 % жестче,
+                       податливость по частям, изгиб шпинделя по обеим
+                       моделям, оптимальный пролет, подшипники на 10 % жестче,
                        жесткость от диаметра; только для одного расчета (без
                        --compare и --sweep-stiffness); расчет без результата
                        анализа не дает
   --accepted-diameter D
                        принятый диаметр для анализа, мм, больше 0 и диаметра
-                       отверстия, не больше 1000 (по умолчанию ближайший
-                       больший из ряда диаметров отверстий подшипников)
-  --elastic-modulus E  модуль упругости для анализа, МПа, от 1 до 10000000
-                       (по умолчанию {E})
+                       отверстия, не больше 1000 (по умолчанию принятый в
+                       проекте, а без него ближайший больший из ряда
+                       диаметров отверстий подшипников)
 
 Вывод:
   --format text        по-русски, как в окне (по умолчанию)
   --format csv         RFC 4180, строка заголовка, числа с точкой; столбцы
-                       stiffness,precision,rear,front,bore,method,solver,
-                       diameter,iterations,error
+{columns}
                        (с --analysis — таблица анализа: раздел,величина,
                        значение,единица)
   --format json        объект для одного расчета, массив объектов для

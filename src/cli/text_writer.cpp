@@ -9,11 +9,22 @@
 #include "cli/cli_texts.h"
 #include "cli/result_writer.h"
 #include "cli/text_columns.h"
+#include "model/bending_model.h"
 #include "number/number_text.h"
 
 namespace cli {
 
 namespace {
+
+// The line that says the modulus' bending is in force, with E as the
+// analysis shows it; none under the method's, whose text stays as it was.
+std::string BendingLine(const kord::Design& inputs) {
+  if (inputs.bending != kord::kModulusBending) return "";
+  // The options and the design file have refused any other E already.
+  const std::string& text = inputs.elasticModulus;
+  const std::string E = kord::ElasticModulusRefusal(text) ? text : kord::FormatNumber(kord::ParseNumber(text));
+  return cli_texts::ModulusBending(E) + "\n";
+}
 
 class OneResult : public ResultWriter {
  public:
@@ -23,6 +34,7 @@ class OneResult : public ResultWriter {
     if (!row.diameter) return;
     out_.Write(std::string(cli_texts::kDiameterCaption) + ": " + kord::FormatNumber(*row.diameter) + "\n");
     out_.Write(std::string(cli_texts::kIterationsCaption) + ": " + kord::IntToStr(row.iterations.value_or(0)) + "\n");
+    out_.Write(BendingLine(row.inputs));
   }
   void WriteWithAnalysis(const ResultRow& row, const kord::DesignAnalysis& analysis) override {
     Write(row);
@@ -42,7 +54,10 @@ class Comparison : public ResultWriter {
   // Every pair comes with its words (WritePair).
   void Write(const ResultRow&) override {}
   void WritePair(const ResultRow& row, const kord::ComparisonRow& words) override {
-    if (rows_.empty()) conditions_ = kord::ComparisonConditions(row.inputs.stiffness, row.inputs.precision);
+    if (rows_.empty()) {
+      conditions_ = kord::ComparisonConditions(row.inputs.stiffness, row.inputs.precision);
+      bending_ = BendingLine(row.inputs);
+    }
     rows_.push_back(words);
   }
   void Finish() override {
@@ -64,7 +79,7 @@ class Comparison : public ResultWriter {
         widths[column] = std::max(widths[column], Width(cells[line][column]));
       }
     }
-    out_.Write(conditions_ + " " + kord::ComparisonNote() + "\n");
+    out_.Write(conditions_ + " " + kord::ComparisonNote() + "\n" + bending_);
     for (const auto& line : cells) {
       std::string text = Padded(line[0], widths[0]) + "  " + Padded(line[1], widths[1]) + "  ";
       text += line[3].empty() ? line[2] : Padded(line[2], widths[2]) + "  " + line[3];
@@ -74,7 +89,7 @@ class Comparison : public ResultWriter {
 
  private:
   StandardOutput& out_;
-  std::string conditions_;
+  std::string conditions_, bending_;
   std::vector<kord::ComparisonRow> rows_;
 };
 

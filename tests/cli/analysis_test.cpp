@@ -13,8 +13,10 @@
 #include "analysis/analysis_rows.h"
 #include "analysis/design_analysis.h"
 #include "calc_process.h"
+#include "calculation/design_file.h"
 #include "comma_locale.h"
 #include "csv_records.h"
+#include "model/bending_model.h"
 #include "model/solvers.h"
 #include "number/number_text.h"
 #include "reference_run.h"
@@ -64,12 +66,19 @@ std::string Trimmed(const std::string& text) {
   return end == std::string::npos ? "" : text.substr(0, end + 1);
 }
 
-// The text format: the result, a blank line, blocks of a title and lines
-// "quantity: value unit" (a reason has no unit), the note closing section
-// 3, and the curve's table read by its header's columns.
+// The text format: the result (with the modulus' bending, its line), a
+// blank line, blocks of a title and lines "quantity: value unit" (a reason
+// has no unit), the note closing section 3, and the curve's table read by
+// its header's columns.
 void ExpectText(const std::string& out, const Reference& reference, char separator) {
-  const std::string result = "Расчитанный диаметр (мм): " + reference.outcome.diameterText +
-                             "\nКоличество итераций: " + reference.outcome.iterationsText + "\n\n";
+  std::string result = "Расчитанный диаметр (мм): " + reference.outcome.diameterText +
+                       "\nКоличество итераций: " + reference.outcome.iterationsText + "\n";
+  if (reference.analysis.input.bending == kModulusBending) {
+    result +=
+        "Изгиб шпинделя: по модулю упругости E = " + FormatNumber(reference.analysis.input.elasticModulus, separator) +
+        " МПа\n";
+  }
+  result += "\n";
   ASSERT_TRUE(out.starts_with(result)) << out;
   ASSERT_TRUE(out.ends_with("\n"));
   const DesignAnalysis& analysis = reference.analysis;
@@ -81,9 +90,11 @@ void ExpectText(const std::string& out, const Reference& reference, char separat
     std::vector<std::string> expected = {SectionTitle(section, analysis, separator)};
     for (const AnalysisRow& row : rows) {
       if (row.section != section) continue;
-      expected.push_back(row.quantity + ": " + row.value + (row.isNumber && !row.unit.empty() ? " " + row.unit : ""));
+      const std::string marker = row.warning ? std::string(kWarningMarker) + " " : "";
+      expected.push_back(row.quantity + ": " + marker + row.value +
+                         (row.isNumber && !row.unit.empty() ? " " + row.unit : ""));
     }
-    if (section == AnalysisSection::kModulus) expected.push_back(kModulusCheckNote);
+    if (section == AnalysisSection::kModulus) expected.push_back(BendingNote(analysis, separator));
     EXPECT_EQ(Split(blocks[i], "\n"), expected);
   }
 
@@ -140,8 +151,9 @@ void ExpectJson(const std::string& out, const Reference& reference) {
   ASSERT_NO_THROW(object = nlohmann::ordered_json::parse(out)) << out;
   std::vector<std::string> keys;
   for (const auto& [key, value] : object.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"stiffness", "precision", "rear", "front", "bore", "method", "solver",
-                                            "diameter", "iterations", "error", "analysis", "curve"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"stiffness", "precision", "rear", "front", "bore", "method", "solver", "bending",
+                                      "elasticModulus", "diameter", "iterations", "error", "analysis", "curve"}));
   EXPECT_EQ(object["iterations"], reference.outcome.iterations);
   EXPECT_TRUE(object["error"].is_null());
 
@@ -159,7 +171,14 @@ void ExpectJson(const std::string& out, const Reference& reference) {
       EXPECT_EQ(row["quantity"], expected.quantity);
       EXPECT_EQ(row["unit"], expected.unit);
       EXPECT_EQ(row["value"].is_number(), expected.isNumber) << expected.quantity;
-      EXPECT_EQ(row["reason"], expected.isNumber ? nlohmann::ordered_json() : nlohmann::ordered_json(expected.value));
+      // A verdict is no reason: its words are in "met".
+      const bool reason = !expected.isNumber && !expected.met;
+      EXPECT_EQ(row["reason"], reason ? nlohmann::ordered_json(expected.value) : nlohmann::ordered_json());
+      EXPECT_EQ(row.contains("met"), expected.met.has_value()) << expected.quantity;
+      if (expected.met) {
+        EXPECT_EQ(row["met"], *expected.met);
+      }
+      EXPECT_EQ(row["warning"], expected.warning) << expected.quantity;
       values.push_back(expected.isNumber ? expected.value : "null");
     }
   }
@@ -194,7 +213,7 @@ struct AnalysisCase {
 
 bool HasMissing(const DesignAnalysis& analysis) {
   for (const AnalysisRow& row : AnalysisRows(analysis, '.')) {
-    if (!row.isNumber) return true;
+    if (!row.isNumber && !row.met) return true;  // a verdict has words, not a number
   }
   for (const std::vector<std::string>& row : CurveRows(analysis, '.')) {
     if (row[1].empty() || row[2].empty()) return true;
@@ -208,8 +227,13 @@ std::vector<AnalysisCase> Cases() {
   bored.method = kNewton;
   bored.rear = 1;
   bored.front = 2;
+  bored.elasticModulus = "2E5";
   Design iterated = ShippedDesign("70", "0.001");
   iterated.solver = kSimpleIteration;
+  iterated.elasticModulus = "1E7";
+  Design bent = ShippedDesign("60", "1E-4");
+  bent.bending = kModulusBending;
+  bent.elasticModulus = "2.05E5";
   return {
       // The start-up design; steel's bending does not reach J below 150 mm.
       {{"--stiffness", "100", "--precision", "1E-6"}, ShippedDesign("100", "1E-6"), {}, true},
@@ -217,11 +241,16 @@ std::vector<AnalysisCase> Cases() {
       {{"--stiffness", "100", "--precision", "0.01", "--bore", "60", "--method", "newton", "--rear", "2", "--front",
         "2,2", "--accepted-diameter", "95.5", "--elastic-modulus", "2E5"},
        bored,
-       {95.5L, 200000},
+       {95.5L},
        true},
       {{"--stiffness", "70", "--precision", "0.001", "--solver", "iteration", "--elastic-modulus", "1E7"},
        iterated,
-       {std::nullopt, 1e7L},
+       {},
+       false},
+      // The modulus' bending in force: no verdict, its own note.
+      {{"--stiffness", "60", "--precision", "1E-4", "--bending", "modulus", "--elastic-modulus", "2.05E5"},
+       bent,
+       {},
        false},
   };
 }
@@ -254,21 +283,75 @@ TEST(CalcAnalysis, TheCommaLocaleShowsItsCommaInTheTextOnly) {
   const DataFolder folder;
   Design design = ShippedDesign("100,5", "0,0001");
   design.bore = "20,5";
+  design.elasticModulus = "2,1E5";
   const auto run = [&](const std::string& format) {
     return RunCalc({.arguments = {"--stiffness", "100.5", "--precision", "0,0001", "--bore", "20.5", "--analysis",
                                   "--accepted-diameter", "95,5", "--elastic-modulus", "2.1E5", "--format", format},
                     .folder = folder.Path(),
                     .settings = *settings});
   };
-  const AnalysisSettings typed{95.5L, 210000};
+  const AnalysisSettings typed{95.5L};
   const CalcOutcome text = run("text");
   EXPECT_EQ(text.status, 0) << text.err;
   ExpectText(text.out, ReferenceAnalysis(design, typed, ','), ',');
   Design withPoints = ShippedDesign("100.5", "0.0001");
   withPoints.bore = "20.5";
+  withPoints.elasticModulus = "2.1E5";
   const Reference pointed = ReferenceAnalysis(withPoints, typed, '.');
   ExpectCsv(run("csv").out, pointed);
   ExpectJson(run("json").out, pointed);
+}
+
+// The accepted diameter the design file keeps, as typed on «Анализ», is
+// the analysis' unless --accepted-diameter replaces it; one the analysis
+// cannot take is refused naming the file's key, and only when there is an
+// analysis to make.
+TEST(CalcAnalysis, TheDesignFilesAcceptedDiameter) {
+  const DataFolder folder;
+  const Design design = ShippedDesign("100", "0.001");
+  const auto save = [&](const std::string& name, const std::string& accepted) {
+    DesignDocument document;
+    document.design = design;
+    document.design.acceptedDiameter = accepted;
+    WriteDesignFile(folder.File(name), document);
+    return name;
+  };
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<Extended> accepted;  // the analysis'; none: refused
+    std::string message;
+  } cases[] = {
+      {{save("kept.kordmavren", "95"), "--analysis"}, 95, ""},
+      {{save("comma.kordmavren", "95,5"), "--analysis"}, 95.5L, ""},
+      {{"kept.kordmavren", "--analysis", "--accepted-diameter", "100"}, 100, ""},
+      {{save("none.kordmavren", ""), "--analysis"}, std::nullopt, ""},
+      {{save("word.kordmavren", "abc"), "--analysis"},
+       std::nullopt,
+       "значение ключа «acceptedDiameter» из проекта не принято: Принятый диаметр «abc» — не число. Пример записи: "
+       "97.5."},
+      {{save("thin.kordmavren", "10"), "--analysis", "--bore", "20"},
+       std::nullopt,
+       "значение ключа «acceptedDiameter» из проекта не принято: Принятый диаметр должен быть больше диаметра "
+       "отверстия (20 мм) и не больше 1000 мм."},
+      // The option replaces a value the file keeps wrong.
+      {{"word.kordmavren", "--analysis", "--accepted-diameter", "95"}, 95, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    const CalcOutcome outcome = RunCalcIn(folder.Path(), c.arguments);
+    if (!c.message.empty()) {
+      EXPECT_EQ(outcome.status, 2);
+      EXPECT_EQ(outcome.err, UsageError(c.message));
+      EXPECT_EQ(outcome.out, "");
+      continue;
+    }
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    ExpectText(outcome.out, ReferenceAnalysis(design, {c.accepted}, '.'), '.');
+  }
+  // Without an analysis the accepted diameter is not read.
+  const CalcOutcome plain = RunCalcIn(folder.Path(), {"word.kordmavren"});
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out, RunCalcIn(folder.Path(), {"none.kordmavren"}).out);
 }
 
 // A run that ends without a diameter writes what it writes without

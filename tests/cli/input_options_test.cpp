@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
@@ -57,6 +58,38 @@ TEST(CalcInputOptions, TheHelpNamesTheStartUpDesign) {
   const std::string named = "задняя опора " + FieldText(startUp, FieldOf(&Design::rear)) + ", передняя " +
                             FieldText(startUp, FieldOf(&Design::front)) + ", отверстие " + startUp.bore + ",";
   EXPECT_NE(help.out.find(named), std::string::npos) << help.out;
+}
+
+// The help's CSV columns are the ones a run writes, in their order.
+TEST(CalcInputOptions, TheHelpListsTheColumnsARunWrites) {
+  const DataFolder folder;
+  const std::string help = RunCalcIn(folder.Path(), {"--help"}).out;
+  const std::string csv = RunCalcIn(folder.Path(), {"--stiffness", "100", "--precision", "0.1", "--format", "csv"}).out;
+  const std::size_t from = help.find("столбцы\n");
+  const std::size_t to = help.find("(с --analysis", from);
+  ASSERT_NE(to, std::string::npos) << help;
+  std::string listed;
+  for (const char c : help.substr(from + std::strlen("столбцы\n"), to - from - std::strlen("столбцы\n"))) {
+    if (c != ' ' && c != '\n') listed += c;
+  }
+  EXPECT_EQ(listed + "\r\n", csv.substr(0, csv.find("\r\n") + 2));
+}
+
+// The bending model and E are inputs of every calculation, with their
+// words, E's range and the start-up design's E; no line keeps E to the
+// analysis.
+TEST(CalcInputOptions, TheHelpTellsTheBendingModelAndE) {
+  const std::string help = RunCalcIn(DataFolder().Path(), {"--help"}).out;
+  for (const std::string& told : std::vector<std::string>{
+           "  --bending B          модель изгиба шпинделя: method | modulus\n",
+           "  --elastic-modulus E  модуль упругости E, МПа\n                       от 1 до 10000000, по умолчанию " +
+               Design{}.elasticModulus + " (сталь)",
+           "изгиб по методике, E = " + Design{}.elasticModulus + " МПа.", "\n  method               по методике",
+           "\n  modulus              по модулю упругости E"}) {
+    EXPECT_NE(help.find(told), std::string::npos) << told;
+  }
+  EXPECT_EQ(help.find("для анализа, МПа"), std::string::npos) << help;
+  EXPECT_EQ(help.find("{"), std::string::npos) << "a placeholder left: " << help;
 }
 
 }  // namespace

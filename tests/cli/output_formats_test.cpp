@@ -22,8 +22,8 @@
 namespace kord::testing {
 namespace {
 
-const Record kHeader = {"stiffness", "precision", "rear",     "front",      "bore",
-                        "method",    "solver",    "diameter", "iterations", "error"};
+const Record kHeader = {"stiffness", "precision", "rear",           "front",    "bore",       "method",
+                        "solver",    "bending",   "elasticModulus", "diameter", "iterations", "error"};
 
 // The design a window would have saved, with texts a CSV field must quote.
 std::string SaveDesign(const TempFolder& folder, const std::string& name, const Design& design) {
@@ -68,6 +68,8 @@ TEST(CalcFormats, CsvOfTheComparisonReadsBackAsTheRunsRows) {
                              "20",
                              "newton",
                              "bisection",
+                             "method",
+                             "210000",
                              pair.solved ? FormatNumber(pair.diameter, '.') : "",
                              pair.solved ? IntToStr(pair.iterations) : "",
                              pair.message};
@@ -91,7 +93,7 @@ TEST(CalcFormats, CsvQuotesQuotesAndLineEnds) {
             "запятой.\nkordmavren-calc: '1\"00' is not a valid floating point value.\n");
   const std::vector<Record> records = ParseCsv(outcome.out);
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[1], (Record{"1\"00", "0.01", "3", "3", "2\n0", "lagrange", "bisection", "", "",
+  EXPECT_EQ(records[1], (Record{"1\"00", "0.01", "3", "3", "2\n0", "lagrange", "bisection", "method", "210000", "", "",
                                 "'1\"00' is not a valid floating point value"}));
 }
 
@@ -117,6 +119,8 @@ TEST(CalcFormats, JsonReadsBackWithTheWindowsDigits) {
   EXPECT_EQ(object["bore"], "0");
   EXPECT_EQ(object["method"], "lagrange");
   EXPECT_EQ(object["solver"], "bisection");
+  EXPECT_EQ(object["bending"], "method");
+  EXPECT_EQ(object["elasticModulus"], "210000");
   EXPECT_TRUE(object["error"].is_null());
 
   Design design = ShippedDesign("88.8", "1E-7");

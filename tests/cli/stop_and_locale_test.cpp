@@ -38,7 +38,8 @@ std::function<void(pid_t)> SendOnceCaught(int signal) {
   };
 }
 
-const std::string kCsvHeader = "stiffness,precision,rear,front,bore,method,solver,diameter,iterations,error\r\n";
+const std::string kCsvHeader =
+    "stiffness,precision,rear,front,bore,method,solver,bending,elasticModulus,diameter,iterations,error\r\n";
 
 // The piecewise-linear residual's simple iteration at J = 200 never settles
 // to 1E-26: only a stop ends it.
@@ -66,7 +67,7 @@ TEST(CalcStop, ASignalStopsARunThatNeverEnds) {
     EXPECT_EQ(outcome.err, "kordmavren-calc: Расчет остановлен\n");
     if (c.stoppedRow) {
       // One calculation: its row says it was stopped, after how many steps.
-      EXPECT_TRUE(outcome.out.starts_with(c.out + "200,1E-26,3,3,0,linear,iteration,,")) << outcome.out;
+      EXPECT_TRUE(outcome.out.starts_with(c.out + "200,1E-26,3,3,0,linear,iteration,method,210000,,")) << outcome.out;
       EXPECT_TRUE(outcome.out.ends_with(",Расчет остановлен\r\n")) << outcome.out;
     } else {
       EXPECT_EQ(outcome.out, c.out);
@@ -110,8 +111,8 @@ TEST(CalcLocale, TheCommaLocaleTakesAPointAndShowsItsComma) {
   csv.insert(csv.end(), {"--format", "csv"});
   json.insert(json.end(), {"--format", "json"});
   EXPECT_EQ(run(csv).out,
-            "stiffness,precision,rear,front,bore,method,solver,diameter,iterations,error\r\n100.5,"
-            "0.0001,3,3,20.5,lagrange,bisection," +
+            "stiffness,precision,rear,front,bore,method,solver,bending,elasticModulus,diameter,iterations,error\r\n"
+            "100.5,0.0001,3,3,20.5,lagrange,bisection,method,210000," +
                 pointed + "," + reference.iterationsText + ",\r\n");
   const std::string object = run(json).out;
   EXPECT_NE(object.find("\"diameter\": " + pointed + ","), std::string::npos) << object;

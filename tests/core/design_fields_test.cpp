@@ -10,22 +10,17 @@
 #include <string>
 #include <variant>
 
+#include "calculation/design_file.h"
+
 namespace kord {
 namespace {
 
 TEST(DesignFields, EachInputHasItsOwnMemberAndNames) {
   // What the file, the options and the results name besides the inputs.
   std::set<std::string> keys = {"format", "version", "result"};
-  std::set<std::string> options = {"--data",
-                                   "--compare",
-                                   "--sweep-stiffness",
-                                   "--analysis",
-                                   "--accepted-diameter",
-                                   "--elastic-modulus",
-                                   "--tabulation",
-                                   "--format",
-                                   "--help",
-                                   "--version"};
+  std::set<std::string> options = {
+      "--data",   "--compare", "--sweep-stiffness", "--analysis", "--accepted-diameter", "--tabulation",
+      "--format", "--help",    "--version"};
   std::set<std::string> columns = {"diameter", "iterations", "error", "analysis", "curve"};
   std::set<std::size_t> memberKinds;
   for (std::size_t i = 0; i < std::size(kDesignFields); ++i) {
@@ -47,6 +42,9 @@ TEST(DesignFields, EachInputHasItsOwnMemberAndNames) {
       EXPECT_FALSE(kDesignFields[j].member == field.member) << "shares its member with " << kDesignFields[j].key;
     }
     EXPECT_EQ(&FieldOf(field.member), &field);
+    // A version the program does not write would leave the key unread.
+    EXPECT_GE(field.since, 1);
+    EXPECT_LE(field.since, kDesignFileVersion);
   }
 }
 

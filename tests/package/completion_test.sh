@@ -90,7 +90,12 @@ expect 'kordmavren-calc --bore 2' 20 25
 expect 'kordmavren-calc --stiffness ' ''
 expect 'kordmavren-calc --sweep-stiffness=' ''
 expect 'kordmavren-calc --accepted-diameter ' ''
-expect 'kordmavren-calc --elastic-modulus=' ''
+expect 'kordmavren-calc --elastic-modulus=' 210000
+expect 'kordmavren-calc --elastic-modulus 1' ''
+expect 'kordmavren-calc --bending ' method modulus
+expect 'kordmavren-calc --bending=mo' modulus
+expect 'kordmavren-calc --be' --bending
+expect 'kordmavren-calc --el' --elastic-modulus
 expect 'kordmavren-calc --an' --analysis
 expect 'kordmavren-calc --data ' KordMavren.con other.CON designs
 expect 'kordmavren-calc --data=K' KordMavren.con
