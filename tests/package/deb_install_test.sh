@@ -165,7 +165,7 @@ mkdir "$tmp/calc"
   --format csv >"$tmp/calc.csv" 2>"$tmp/calc-err.txt") || { cat "$tmp/calc.csv" "$tmp/calc-err.txt"; fail "kordmavren-calc"; }
 cat "$tmp/calc.csv"
 [ -s "$tmp/calc-err.txt" ] && { cat "$tmp/calc-err.txt"; fail "kordmavren-calc wrote to standard error"; }
-expected=$(printf '100,0.1,3,3,0,lagrange,bisection,%s,10,\r' "$window_diameter")
+expected=$(printf '100,0.1,3,3,0,lagrange,bisection,method,210000,%s,10,\r' "$window_diameter")
 [ "$(sed -n 2p "$tmp/calc.csv")" = "$expected" ] || fail "kordmavren-calc's result differs from the window's $window_diameter"
 [ -z "$(ls -A "$tmp/calc")" ] || fail "kordmavren-calc wrote a file: $(ls -A "$tmp/calc")"
 
