@@ -65,6 +65,22 @@ void RunOnce(TMavrenForm& form) {
   Settle();
 }
 
+// «Анализ» scrolled to the spindle's bending: its verdict under the
+// method's term.
+void SaveVerdict(TMavrenForm& form, const QString& name) {
+  form.PageControl1->setCurrentWidget(form.TabSheet6);
+  Settle();
+  AnalysisPage* page = form.AnalysisView();
+  if (!page) return;
+  auto* scroll = page->findChild<QScrollArea*>();
+  QWidget* table = page->Table(kord::AnalysisSection::kModulus);
+  if (!scroll || !table) return;
+  scroll->ensureWidgetVisible(table, 0, 0);
+  Settle();
+  Save(&form, name);
+  scroll->ensureVisible(0, 0);
+}
+
 // A finished run, its chart and its analysis: the pictures that show a
 // language or a theme.
 void SaveFinishedRun(TMavrenForm& form, const QString& prefix) {
@@ -72,6 +88,7 @@ void SaveFinishedRun(TMavrenForm& form, const QString& prefix) {
   Save(&form, prefix + QStringLiteral("-run-finished"));
   SavePage(form, form.TabSheet4, prefix + QStringLiteral("-page-chart"));
   SavePage(form, form.TabSheet6, prefix + QStringLiteral("-page-analysis"));
+  SaveVerdict(form, prefix + QStringLiteral("-analysis-verdict"));
 }
 
 }  // namespace
@@ -136,6 +153,7 @@ int main(int argc, char* argv[]) {
   if (AnalysisPage* page = form.AnalysisView()) {
     if (auto* scroll = page->findChild<QScrollArea*>()) Save(scroll->widget(), QStringLiteral("page-analysis"));
   }
+  SaveVerdict(form, QStringLiteral("analysis-verdict"));
   // The report of that run, under the name the save dialog suggests.
   SetReportFileNameAsker([](const QString& suggested) { return suggested; });
   form.ReportAct->trigger();
