@@ -1314,5 +1314,13 @@ which holds the bearing data KordMavren.con and the residual table KordMavren.ou
         <source>Анализ результата, сохраненного в проекте: J = %1 даН/мкм, Eps = %2.</source>
         <translation>Analysis of the result saved in the design: J = %1 daN/µm, Eps = %2.</translation>
     </message>
+    <message>
+        <source>Изгиб шпинделя</source>
+        <translation>Spindle bending</translation>
+    </message>
+    <message>
+        <source>Модуль упругости E, МПа</source>
+        <translation>Elastic modulus E, MPa</translation>
+    </message>
 </context>
 </TS>

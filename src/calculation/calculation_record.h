@@ -60,6 +60,8 @@ struct CalculationRecord {
   int method = -1;       // the interpolation method's index in its list
   std::string methodName;
   std::string solverName;
+  std::string bendingName;     // the spindle bending model's caption
+  std::string elasticModulus;  // E, MPa, as typed
   // The selections are read at every step, and the user may change them
   // while a run goes on: the record holds those of its end.
   bool selectionsChangedDuringRun = false;

@@ -43,6 +43,8 @@ CalculationRecord RecordOfRun(const Design& design, const DesignOutcome& outcome
   record.method = end.method;
   record.methodName = end.method >= 0 ? CaptionOf(captions.methodNames, end.method) : std::string();
   record.solverName = design.solver >= 0 ? CaptionOf(captions.solverNames, design.solver) : std::string();
+  record.bendingName = end.bending >= 0 ? CaptionOf(captions.bendingNames, end.bending) : std::string();
+  record.elasticModulus = end.elasticModulus;
 
   for (std::size_t type = 0; type < 3; ++type) {
     RecordedBearingType& bearing = record.bearings[type];

@@ -18,7 +18,7 @@ namespace kord {
 struct RecordCaptions {
   std::array<std::string, 3> bearingTitles;  // types 1 to 3
   std::vector<std::string> rearNames, frontNames;
-  std::vector<std::string> methodNames, solverNames;
+  std::vector<std::string> methodNames, solverNames, bendingNames;
 };
 
 // `outcome` must have completed. Numbers are the outcome's texts, formatted

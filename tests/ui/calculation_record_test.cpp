@@ -55,6 +55,8 @@ TEST_F(CalculationRecordTest, ACompletedRunRecordsWhatTheWindowShowed) {
   EXPECT_EQ(r.method, 1);
   EXPECT_EQ(r.methodName, "Метод Ньютона");
   EXPECT_EQ(r.solverName, "Метод простой итерации");
+  EXPECT_EQ(r.bendingName, "по методике");
+  EXPECT_EQ(r.elasticModulus, "210000");
   EXPECT_FALSE(r.selectionsChangedDuringRun);
 
   const QTableWidget* grids[] = {f.StringGrid1, f.StringGrid2, f.StringGrid3};
@@ -105,6 +107,26 @@ TEST_F(CalculationRecordTest, ACompletedRunRecordsWhatTheWindowShowed) {
 }
 
 // A point as the separator: every number of the record is written with it.
+// Steel's bending: the record names it with its E, and the analysis it
+// keeps has the modulus' note and no verdict on the method's term.
+TEST_F(CalculationRecordTest, TheBendingModelIsRecordedWithItsModulus) {
+  TMavrenForm& f = Form();
+  f.RadioGroup3Item1->click();
+  f.Edit5->setText(QStringLiteral("2,1E5"));
+  SetInputs(f, "60", "0,001");
+  ClickRun();
+  ASSERT_FALSE(f.Edit3->text().isEmpty());
+  ASSERT_TRUE(f.LastCalculation().has_value());
+  const kord::CalculationRecord& r = *f.LastCalculation();
+  EXPECT_EQ(r.bendingName, "по модулю упругости E");
+  EXPECT_EQ(r.elasticModulus, "2,1E5");
+  ASSERT_EQ(r.analysis.size(), 5u);
+  EXPECT_EQ(r.analysis[2].note.rfind("В расчете изгиб шпинделя по модулю упругости", 0), 0u) << r.analysis[2].note;
+  for (const kord::RecordedAnalysisRow& row : r.analysis[2].rows) {
+    EXPECT_EQ(row.quantity.find("Заданная жесткость"), std::string::npos) << row.quantity;
+  }
+}
+
 TEST_F(CalculationRecordTest, NumbersFollowTheSeparatorOfTheRun) {
   TMavrenForm& f = Form();
   kord::DecimalSeparator = '.';

@@ -274,6 +274,8 @@ TEST_F(CalculationReportTest, SavedPdfHoldsEveryInputAndTheResult) {
         QStringLiteral("Диаметр отверстия в шпинделе, мм ") + QString::fromUtf8(c.bore),
         QStringLiteral("Интерполяционный метод ") + method,
         QStringLiteral("Метод решения уравнения ") + solver,
+        QStringLiteral("Изгиб шпинделя по методике"),
+        QStringLiteral("Модуль упругости E, МПа 210000"),
         QStringLiteral("Расчетный диаметр, мм ") + diameter,
         QStringLiteral("Количество итераций ") + iterations,
         QStringLiteral("D, мм"),

@@ -122,6 +122,8 @@ inline constexpr UiText kReportSupport{QT_TRANSLATE_NOOP("ui_texts", "%1: под
 inline constexpr UiText kReportBore{QT_TRANSLATE_NOOP("ui_texts", "Диаметр отверстия в шпинделе, мм")};
 inline constexpr UiText kReportMethod{QT_TRANSLATE_NOOP("ui_texts", "Интерполяционный метод")};
 inline constexpr UiText kReportSolver{QT_TRANSLATE_NOOP("ui_texts", "Метод решения уравнения")};
+inline constexpr UiText kReportBending{QT_TRANSLATE_NOOP("ui_texts", "Изгиб шпинделя")};
+inline constexpr UiText kReportModulus{QT_TRANSLATE_NOOP("ui_texts", "Модуль упругости E, МПа")};
 inline constexpr UiText kReportSelectionsChanged{QT_TRANSLATE_NOOP(
     "ui_texts",
     "Выбор компоновки, отверстия или метода изменен во время расчета; показан выбор на момент завершения.")};

@@ -289,6 +289,8 @@ void Compose(ReportPage& page, const kord::CalculationRecord& record) {
       {{ui_texts::kReportBore}, {Text(record.boreText)}},
       {{ui_texts::kReportMethod}, {Text(record.methodName)}},
       {{ui_texts::kReportSolver}, {Text(record.solverName)}},
+      {{ui_texts::kReportBending}, {Text(record.bendingName)}},
+      {{ui_texts::kReportModulus}, {Text(record.elasticModulus)}},
   };
   page.Table(twoColumns, inputs, false);
   if (record.selectionsChangedDuringRun) page.Paragraph(ui_texts::kReportSelectionsChanged, ReportFont(9, true));

@@ -27,5 +27,6 @@ kord::RecordCaptions WindowCaptions(const Ui::TMavrenForm& form) {
   captions.frontNames = ItemsOf(form.ComboBox2);
   captions.methodNames = ButtonsOf(form.RadioGroup1Buttons);
   captions.solverNames = ButtonsOf(form.RadioGroup2Buttons);
+  captions.bendingNames = ButtonsOf(form.RadioGroup3Buttons);
   return captions;
 }
