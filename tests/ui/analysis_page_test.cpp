@@ -424,6 +424,47 @@ TEST_F(AnalysisPageTest, RefusedModulusShowsItsMessageAndNoFigure) {
   }
 }
 
+// What is not met is marked in words, in the palette's red and for a screen
+// reader: the verdict on steel's bending at the series' size, and a margin
+// made negative by a typed diameter; the rows that are met are not.
+TEST_F(AnalysisPageTest, WhatIsNotMetIsMarkedInWordsAndColour) {
+  RunAndAnalyse(kStartUp);
+  AnalysisPage& page = Page();
+  const auto rowOf = [](const QTableWidget& table, const QString& quantity) {
+    for (int row = 0; row < table.rowCount(); ++row) {
+      if (table.item(row, 0)->text() == quantity) return row;
+    }
+    ADD_FAILURE() << quantity.toStdString();
+    return 0;
+  };
+  const auto marked = [](const QTableWidget& table, int row) {
+    const QTableWidgetItem* value = table.item(row, 1);
+    const bool words = value->text().startsWith(QStringLiteral("⚠ "));
+    const bool described =
+        value->data(Qt::AccessibleDescriptionRole).toString() == QStringLiteral("Предупреждение: не выполнено");
+    const bool coloured = value->foreground().color() != table.palette().color(QPalette::Text) &&
+                          value->foreground().style() != Qt::NoBrush;
+    EXPECT_EQ(words, described);
+    EXPECT_EQ(words, coloured);
+    return words;
+  };
+  const QTableWidget& bending = *page.Table(AnalysisSection::kModulus);
+  const int verdict = rowOf(bending, QStringLiteral("Заданная жесткость с изгибом по E при принятом диаметре"));
+  EXPECT_EQ(bending.item(verdict, 1)->text(), QStringLiteral("⚠ не достигается"));
+  EXPECT_TRUE(marked(bending, verdict));
+  const QTableWidget& accepted = *page.Table(AnalysisSection::kAccepted);
+  const int margin = rowOf(accepted, QStringLiteral("Запас по жесткости"));
+  EXPECT_FALSE(marked(accepted, margin));
+
+  page.AcceptedField()->setText(QStringLiteral("80"));  // below the 86,75 mm found
+  EXPECT_TRUE(accepted.item(margin, 1)->text().startsWith(QStringLiteral("⚠ -")));
+  EXPECT_TRUE(marked(accepted, margin));
+  page.AcceptedField()->setText(QStringLiteral("200"));  // wide enough for steel too
+  EXPECT_EQ(bending.item(verdict, 1)->text(), QStringLiteral("достигается"));
+  EXPECT_FALSE(marked(bending, verdict));
+  EXPECT_FALSE(marked(accepted, margin));
+}
+
 // A run that starts empties the page; one that is stopped or fails leaves it
 // empty with the line that says why; the next completed run fills it.
 TEST_F(AnalysisPageTest, StoppedAndFailedRunsLeaveNoAnalysis) {

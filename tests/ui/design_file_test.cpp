@@ -25,6 +25,7 @@
 #include "support/window_fixture.h"
 #include "ui/documents/design_file_commands.h"
 #include "ui/documents/design_file_dialog.h"
+#include "ui/pages/analysis/analysis_page.h"
 #include "ui/pages/bearings/bearing_data_editor.h"
 #include "ui/pages/bearings/string_grid.h"
 
@@ -163,8 +164,14 @@ TEST_F(DesignFileTest, EveryChangeOfAnInputMarksTheTitle) {
       {"solver", [&](bool c) { (c ? f.RadioGroup2Item1 : f.RadioGroup2Item0)->setChecked(true); }},
       {"bearing value",
        [&](bool c) { SetGridCell(f.StringGrid3, 3, 1, c ? QStringLiteral("1") : QStringLiteral("330")); }},
+      {"bending", [&](bool c) { (c ? f.RadioGroup3Item1 : f.RadioGroup3Item0)->setChecked(true); }},
+      {"elastic modulus", [&](bool c) { f.Edit5->setText(c ? QStringLiteral("70000") : QStringLiteral("210000")); }},
+      {"accepted diameter",
+       [&](bool c) { f.AnalysisView()->AcceptedField()->setText(c ? QStringLiteral("105") : QString()); }},
   };
   SetGridCell(f.StringGrid3, 3, 1, QStringLiteral("330"));
+  f.PageControl1->setCurrentWidget(f.TabSheet6);  // builds «Анализ», which holds the accepted diameter
+  Settle();
   f.SaveAct->trigger();
   Settle();
   for (const auto& input : inputs) {
@@ -175,6 +182,23 @@ TEST_F(DesignFileTest, EveryChangeOfAnInputMarksTheTitle) {
     input.edit(false);
     EXPECT_FALSE(Marked());
   }
+
+  // Saved and opened again, the design brings its bending, E and accepted
+  // diameter back, also to a page built since.
+  for (const auto& input : inputs) input.edit(true);
+  f.SaveAct->trigger();
+  Settle();
+  f.NewAct->trigger();
+  Settle();
+  EXPECT_TRUE(f.RadioGroup3Item0->isChecked());
+  EXPECT_EQ(f.Edit5->text(), QStringLiteral("210000"));
+  EXPECT_TRUE(f.AnalysisView()->AcceptedField()->text().isEmpty());
+  f.OpenDesignFile(PathOf("a.kordmavren"));
+  Settle();
+  EXPECT_TRUE(f.RadioGroup3Item1->isChecked());
+  EXPECT_EQ(f.Edit5->text(), QStringLiteral("70000"));
+  EXPECT_EQ(f.AnalysisView()->AcceptedField()->text(), QStringLiteral("105"));
+  EXPECT_FALSE(Marked());
 }
 
 // The window starts with the start-up design, whatever its form holds, and
