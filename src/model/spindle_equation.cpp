@@ -24,21 +24,32 @@ struct SelectionsRead {
   std::optional<Extended> elasticModulus;  // under the modulus model: E, MPa
 };
 
-// E under the modulus model; none under the method's. Its text, like the
-// bore's, is parsed again only when it changes.
+// A text's number, parsed again only when the text or the decimal separator
+// has changed: the selections' texts rarely change between two evaluations,
+// and parsing them would be a good part of an evaluation's cost.
+class LastParsed {
+ public:
+  template <typename Parse>
+  Extended Of(std::string text, Parse parse) {
+    if (text != text_ || DecimalSeparator != separator_) {
+      value_ = parse(text);  // a parse that raises keeps nothing
+      text_ = std::move(text);
+      separator_ = DecimalSeparator;
+    }
+    return value_;
+  }
+
+ private:
+  std::string text_;
+  char separator_ = 0;  // no separator: the first text is always parsed
+  Extended value_ = 0;
+};
+
+// E under the modulus model; none under the method's.
 std::optional<Extended> ModulusInForce(const CalcSelections& selections) {
   if (selections.BendingModelIndex() != kModulusBending) return std::nullopt;
-  struct LastModulus {
-    std::string text;
-    char separator = 0;
-    Extended value = 0;
-  };
-  thread_local LastModulus last;
-  std::string text = selections.ElasticModulusText();
-  if (text != last.text || DecimalSeparator != last.separator) {
-    last = {text, DecimalSeparator, ElasticModulusOf(text)};  // raises for a refused text
-  }
-  return last.value;
+  thread_local LastParsed last;
+  return last.Of(selections.ElasticModulusText(), ElasticModulusOf);  // raises for a refused text
 }
 
 SelectionsRead ReadSelections(const CalcSelections& selections) {
@@ -67,25 +78,15 @@ Num ResidualOf(const SelectionsRead& w, Num D, Num J) {
 
 }  // namespace
 
-// The bore text rarely changes between two evaluations, and parsing it again
-// would be a good part of an evaluation's cost, so the last result is kept.
 Extended BoreDiameter(const CalcSelections& selections) {
-  struct LastBore {
-    std::string text;
-    char separator = 0;
-    Extended value = 0;
-  };
-  thread_local LastBore last;
-  std::string text = selections.BoreText();
-  if (text == last.text && DecimalSeparator == last.separator) return last.value;
-  Extended value = 0;
-  try {
-    value = ParseNumber(text);
-  } catch (const Error&) {
-    value = 0;
-  }
-  last = {std::move(text), DecimalSeparator, value};
-  return value;
+  thread_local LastParsed last;
+  return last.Of(selections.BoreText(), [](const std::string& text) {
+    try {
+      return ParseNumber(text);
+    } catch (const Error&) {
+      return Extended{0};
+    }
+  });
 }
 
 Ext SpindleInertia(const CalcSelections& selections, Ext D) { return InertiaOf(BoreDiameter(selections), D); }
